@@ -1,0 +1,39 @@
+# make run   install what is missing, build, start the program
+# make test  install what is missing, build, run every test (also under the sanitizers)
+# make bench build and run the benchmarks
+
+.PHONY: all setup build run test check sanitize bench format clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+run: build
+	@scripts/run.sh
+
+# The plain build's tests, then the whole suite again under AddressSanitizer and UBSan.
+test: check sanitize
+
+check: build
+	@ctest --preset default -j2
+
+sanitize: setup
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --preset sanitize -j2 -LE nosanitize
+
+bench: build
+	@scripts/bench.sh
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-sanitize

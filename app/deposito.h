@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tform.h"
+
+#include <cstdint>
+
+class QPushButton;
+class TLabel;
+class TSpinEdit;
+class TTabbedNotebook;
+
+// The main window: the tank's dimensions in three spin edits, their read-outs and the volume.
+class TForm1 : public TForm
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, in the order of the window's layout.
+    TTabbedNotebook *TabbedNotebook1 = nullptr;
+    TLabel *LONGITUD = nullptr;
+    TLabel *DIAMETRO = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *ALTURA = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *vol = nullptr;
+    TSpinEdit *SpinEdit1 = nullptr;
+    TSpinEdit *SpinEdit2 = nullptr;
+    TSpinEdit *SpinEdit3 = nullptr;
+    QPushButton *Salir = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+
+    // Handlers.
+    void FormCreate(QObject *Sender);
+    void SpinEdit1Change(QObject *Sender);
+    void SpinEdit2Change(QObject *Sender);
+    void SpinEdit3Change(QObject *Sender);
+    void SalirClick(QObject *Sender);
+
+private:
+    void createControls();
+    void connectEvents();
+};
+
+// The tank state, shared by the window's handlers.
+extern std::int32_t LongitudM;  // m
+extern double DiametroM;        // m
+extern std::int32_t DiametroCm; // cm
+extern double AlturaM;          // m
+
+// The one main window.
+extern TForm1 *Form1;
+
+// Computes the liquid in the tank, shows it in Form1's volume label and returns it in litres.
+double CalculaVolumen(std::int32_t L, double D, double H);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+// Median time of one call of `fn`, in microseconds: `rounds` rounds of `batch` calls each.
+template <typename Fn> double medianMicros(Fn &&fn, int rounds = 51, int batch = 200)
+{
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(rounds));
+    for (int r = 0; r < rounds; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < batch; ++i) {
+            fn(i);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batch);
+    }
+    std::nth_element(samples.begin(), samples.begin() + rounds / 2, samples.end());
+    return samples[static_cast<std::size_t>(rounds / 2)];
+}
+
+inline void report(const char *name, double micros, double targetMicros)
+{
+    std::printf("| %-52s | %10.3f us | < %6.0f us | %s |\n", name, micros, targetMicros,
+                micros < targetMicros ? "met" : "MISSED");
+}

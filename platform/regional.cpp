@@ -1,0 +1,38 @@
+#include "regional.h"
+
+#include <QLocale>
+
+namespace {
+struct Separators
+{
+    QString decimal;
+    QString thousands;
+};
+
+Separators read()
+{
+    const QLocale locale;
+    return {locale.decimalPoint(), locale.groupSeparator()};
+}
+
+Separators &current()
+{
+    static Separators s = read();
+    return s;
+}
+} // namespace
+
+namespace Regional {
+QString decimalSeparator()
+{
+    return current().decimal;
+}
+QString thousandsSeparator()
+{
+    return current().thousands;
+}
+void reload()
+{
+    current() = read();
+}
+} // namespace Regional

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The separators of the user's regional settings. They are read once at start and again whenever a
+// window reports a change of the settings (QEvent::LocaleChange), not on every use.
+namespace Regional {
+QString decimalSeparator();
+QString thousandsSeparator();
+void reload();
+} // namespace Regional

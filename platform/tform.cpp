@@ -1,0 +1,42 @@
+#include "tform.h"
+
+#include "regional.h"
+
+#include <QEvent>
+#include <QScreen>
+
+TForm::TForm(QSize clientSize, QWidget *parent) : QScrollArea(parent), m_client(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    m_client->setFixedSize(clientSize);
+    setWidget(m_client);
+    // The window's background is the desktop's face colour.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    m_client->setAutoFillBackground(true);
+    resize(clientSize);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *s = screen()) {
+            const QRect avail = s->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(avail.center());
+            move(frame.topLeft());
+        }
+    }
+    QScrollArea::showEvent(event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        Regional::reload();
+    }
+    QScrollArea::changeEvent(event);
+}

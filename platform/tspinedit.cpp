@@ -1,0 +1,275 @@
+#include "tspinedit.h"
+
+#include "regional.h"
+#include "wholenumber.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+std::function<void()> TSpinEdit::Beep = [] { QApplication::beep(); };
+
+namespace {
+constexpr int kButtonWidth = 15;
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+} // namespace
+
+// The two arrow buttons, drawn and pressed as one widget over the edit box's right edge.
+class TSpinEdit::Buttons : public QWidget
+{
+public:
+    explicit Buttons(TSpinEdit *owner) : QWidget(owner), m_owner(owner)
+    {
+        setCursor(Qt::ArrowCursor);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int half = height() / 2;
+        const QRect up(0, 0, width(), half);
+        const QRect down(0, half, width(), height() - half);
+        paintHalf(p, up, Button::Up, QStyle::PE_IndicatorArrowUp);
+        paintHalf(p, down, Button::Down, QStyle::PE_IndicatorArrowDown);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton) {
+            m_owner->m_mouse = mapTo(m_owner, e->position().toPoint());
+            m_owner->pressButton(m_owner->buttonAt(m_owner->m_mouse));
+        }
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        m_owner->m_mouse = mapTo(m_owner, e->position().toPoint());
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton) {
+            m_owner->releaseButton(mapTo(m_owner, e->position().toPoint()));
+        }
+    }
+
+private:
+    void paintHalf(QPainter &p, const QRect &r, Button which, QStyle::PrimitiveElement arrow)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.rect = r;
+        const bool down =
+            m_owner->m_pressed == which && m_owner->buttonAt(m_owner->m_mouse) == which;
+        opt.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
+        QStyleOption a;
+        a.initFrom(this);
+        a.rect = r.adjusted(3, 1, -3, -1).translated(down ? 1 : 0, down ? 1 : 0);
+        style()->drawPrimitive(arrow, &a, &p, this);
+    }
+
+    TSpinEdit *m_owner;
+};
+
+TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setTextMargins(0, 0, kButtonWidth, 0);
+    m_edit->installEventFilter(this);
+    m_buttons = new Buttons(this);
+    m_repeat = new QTimer(this);
+    m_repeat->setSingleShot(false);
+    connect(m_repeat, &QTimer::timeout, this, &TSpinEdit::repeatTick);
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        if (OnChange) {
+            OnChange(this);
+        }
+    });
+    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+    m_edit->setText(QStringLiteral("0"));
+    resize(121, 26);
+}
+
+QString TSpinEdit::text() const
+{
+    return m_edit->text();
+}
+
+int TSpinEdit::Value() const
+{
+    return core::parseWholeNumber(m_edit->text().toStdString()).value_or(m_minValue);
+}
+
+int TSpinEdit::checkValue(int value) const
+{
+    if (m_minValue == m_maxValue) {
+        return value;
+    }
+    if (value < m_minValue) {
+        return m_minValue;
+    }
+    if (value > m_maxValue) {
+        return m_maxValue;
+    }
+    return value;
+}
+
+void TSpinEdit::setValue(int value)
+{
+    const QString t = QString::number(checkValue(value));
+    if (t != m_edit->text()) {
+        m_edit->setText(t);
+    }
+}
+
+// Steps saturate at the ends of the 32-bit range instead of wrapping around.
+void TSpinEdit::stepUp()
+{
+    const long long v = static_cast<long long>(Value()) + m_increment;
+    setValue(static_cast<int>(std::min<long long>(v, std::numeric_limits<int>::max())));
+}
+
+void TSpinEdit::stepDown()
+{
+    const long long v = static_cast<long long>(Value()) - m_increment;
+    setValue(static_cast<int>(std::max<long long>(v, std::numeric_limits<int>::min())));
+}
+
+QRect TSpinEdit::upButtonRect() const
+{
+    const QRect r = m_buttons->geometry();
+    return {r.x(), r.y(), r.width(), r.height() / 2};
+}
+
+QRect TSpinEdit::downButtonRect() const
+{
+    const QRect r = m_buttons->geometry();
+    return {r.x(), r.y() + r.height() / 2, r.width(), r.height() - r.height() / 2};
+}
+
+TSpinEdit::Button TSpinEdit::buttonAt(QPoint pos) const
+{
+    if (upButtonRect().contains(pos)) {
+        return Button::Up;
+    }
+    if (downButtonRect().contains(pos)) {
+        return Button::Down;
+    }
+    return Button::None;
+}
+
+void TSpinEdit::step(Button b)
+{
+    if (b == Button::Up) {
+        stepUp();
+    } else if (b == Button::Down) {
+        stepDown();
+    }
+}
+
+void TSpinEdit::pressButton(Button b)
+{
+    if (b == Button::None) {
+        return;
+    }
+    m_edit->setFocus(Qt::MouseFocusReason);
+    m_pressed = b;
+    m_repeat->start(kFirstRepeatMs);
+    m_buttons->update();
+}
+
+void TSpinEdit::repeatTick()
+{
+    m_repeat->setInterval(kRepeatMs);
+    if (buttonAt(m_mouse) == m_pressed) {
+        step(m_pressed);
+    }
+}
+
+void TSpinEdit::releaseButton(QPoint pos)
+{
+    const Button pressed = m_pressed;
+    m_pressed = Button::None;
+    m_repeat->stop();
+    m_buttons->update();
+    if (pressed != Button::None && buttonAt(pos) == pressed) {
+        step(pressed);
+    }
+}
+
+bool TSpinEdit::acceptsKey(const QKeyEvent *key) const
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        return false;
+    }
+    // Shortcuts (copy, paste, cut, select all) are control keys.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return true;
+    }
+    const QString t = key->text();
+    if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) {
+        return true;
+    }
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+               Regional::decimalSeparator().contains(c);
+    });
+}
+
+bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Up) {
+                stepUp();
+                return true;
+            }
+            if (key->key() == Qt::Key_Down) {
+                stepDown();
+                return true;
+            }
+            if (!acceptsKey(key)) {
+                if (Beep) {
+                    Beep();
+                }
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+            m_edit->selectAll();
+            break;
+        case QEvent::FocusOut: {
+            // Only a number is brought into range; any other text stays as typed.
+            if (core::parseWholeNumber(m_edit->text().toStdString())) {
+                const int v = Value();
+                if (checkValue(v) != v) {
+                    setValue(v);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_edit->setGeometry(rect());
+    m_buttons->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, height() - 4);
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the plain build and prints one table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+echo "| benchmark | median | target | |"
+echo "|---|---|---|---|"
+for b in build/bin/bench_*; do
+    QT_QPA_PLATFORM=offscreen "$b"
+done

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The real program under a real X server: it opens its window and Alt+S ends it with exit code 0.
+# usage: smoke.sh PROGRAM
+source "$(dirname "$0")/xsession.sh"
+program=$1
+
+"$program" &
+APP_PID=$!
+wid=$(timeout 20 xdotool search --sync --name '^Form1$' | head -n 1) || fail "no window titled Form1 appeared"
+geometry=$(xdotool getwindowgeometry "$wid")
+echo "$geometry"
+screenshot smoke
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+xdotool key --window "$wid" alt+s
+for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$APP_PID" 2>/dev/null; then
+    fail "Alt+S did not end the program"
+fi
+wait "$APP_PID"
+status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "exit code $status instead of 0"
+echo "1 passed, 0 failed"

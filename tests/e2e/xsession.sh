@@ -1,0 +1,31 @@
+# Sourced by the end-to-end tests: starts a private Xvfb and stops it on exit.
+# Sets DISPLAY, and ARTIFACTS (a folder for screenshots in the build tree).
+set -euo pipefail
+
+ARTIFACTS=${ARTIFACTS:-$PWD/e2e-artifacts}
+mkdir -p "$ARTIFACTS"
+
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+read -r -t 20 -u "$displayfd" displaynum
+export DISPLAY=":$displaynum"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+cleanup_x() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup_x EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+screenshot() {
+    if command -v import >/dev/null; then
+        import -window root "$ARTIFACTS/$1.png" 2>/dev/null || true
+    fi
+}

@@ -1,0 +1,282 @@
+#include "tspinedit.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// A window with the spin edit under test and a second edit box to take the focus away.
+struct Fixture
+{
+    QWidget window;
+    TSpinEdit *spin = new TSpinEdit(&window);
+    QLineEdit *other = new QLineEdit(&window);
+    int changes = 0;
+
+    Fixture()
+    {
+        spin->setGeometry(10, 10, 60, 26);
+        other->setGeometry(10, 50, 60, 26);
+        spin->setValue(0);
+        spin->OnChange = [this](QObject *sender) {
+            QCOMPARE(sender, spin);
+            ++changes;
+        };
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        spin->editor()->setFocus();
+        spin->editor()->selectAll();
+    }
+    void type(const QString &text) { QTest::keyClicks(spin->editor(), text); }
+    // Mouse input through the window, as the platform delivers it.
+    void press(QPoint p) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(p)); }
+    void release(QPoint p)
+    {
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(p));
+    }
+    void click(QPoint p)
+    {
+        press(p);
+        release(p);
+    }
+    QPoint at(QPoint p) const { return spin->mapTo(&window, p); }
+    QPoint up() const { return spin->upButtonRect().center(); }
+    QPoint down() const { return spin->downButtonRect().center(); }
+    void leave()
+    {
+        other->setFocus();
+        QTRY_VERIFY(!spin->editor()->hasFocus());
+    }
+};
+
+class tst_TSpinEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_beeps = 0; }
+    void initTestCase()
+    {
+        TSpinEdit::Beep = [this] { ++m_beeps; };
+    }
+    void noLimitWhenMinEqualsMax();
+    void focusLossLimitsATypedValue();
+    void writingTheShownTextFiresNothing();
+    void maxValueIsOnlyStored();
+    void refusedKeysBeep_data();
+    void refusedKeysBeep();
+    void acceptedKeys();
+    void pastedTextIsNotFiltered_data();
+    void pastedTextIsNotFiltered();
+    void emptiedBoxReadsMinValueAndStaysEmpty();
+    void arrowKeysStep();
+    void buttonStepsOnRelease();
+    void buttonReleasedElsewhereDoesNotStep();
+    void heldButtonRepeats();
+    void focusSelectsTheWholeText();
+    void stepsSaturateAtTheEndsOfTheRange();
+
+private:
+    int m_beeps = 0;
+};
+
+void tst_TSpinEdit::noLimitWhenMinEqualsMax()
+{
+    Fixture f;
+    f.type("99999");
+    QCOMPARE(f.spin->Value(), 99999);
+    QCOMPARE(f.changes, 5);
+    f.leave();
+    QCOMPARE(f.spin->text(), "99999");
+    QCOMPARE(f.changes, 5);
+    f.spin->setValue(-2147483647 - 1);
+    QCOMPARE(f.spin->text(), "-2147483648");
+}
+
+void tst_TSpinEdit::focusLossLimitsATypedValue()
+{
+    Fixture f;
+    f.spin->setMaxValue(150);
+    f.type("200");
+    QCOMPARE(f.changes, 3);
+    QCOMPARE(f.spin->Value(), 200); // reading never limits
+    f.leave();
+    QCOMPARE(f.spin->text(), "150");
+    QCOMPARE(f.changes, 4);
+}
+
+void tst_TSpinEdit::writingTheShownTextFiresNothing()
+{
+    Fixture f;
+    f.spin->setMaxValue(150);
+    f.spin->setValue(150);
+    QCOMPARE(f.changes, 1);
+    // The up button at the upper limit writes 150 again.
+    f.click(f.up());
+    QCOMPARE(f.spin->text(), "150");
+    QCOMPARE(f.changes, 1);
+    f.spin->setValue(500);
+    QCOMPARE(f.changes, 1);
+}
+
+void tst_TSpinEdit::maxValueIsOnlyStored()
+{
+    Fixture f;
+    f.spin->setValue(300);
+    f.changes = 0;
+    f.spin->setMaxValue(150);
+    QCOMPARE(f.spin->text(), "300");
+    QCOMPARE(f.changes, 0);
+    f.spin->setMaxValue(0); // 0..0 removes the limit again
+    f.spin->setValue(1000);
+    QCOMPARE(f.spin->Value(), 1000);
+}
+
+void tst_TSpinEdit::refusedKeysBeep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a";
+    QTest::newRow("blank") << int(Qt::Key_Space) << " ";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r";
+    QTest::newRow("dollar sign") << int(Qt::Key_Dollar) << "$";
+}
+
+void tst_TSpinEdit::refusedKeysBeep()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Fixture f;
+    f.spin->setValue(12);
+    f.spin->editor()->end(false);
+    f.changes = 0;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(f.spin->editor(), &press);
+    QCOMPARE(f.spin->text(), "12");
+    QCOMPARE(f.changes, 0);
+    QCOMPARE(m_beeps, 1);
+}
+
+void tst_TSpinEdit::acceptedKeys()
+{
+    Fixture f;
+    f.type("-1+2.");
+    QCOMPARE(f.spin->text(), "-1+2.");
+    QCOMPARE(m_beeps, 0);
+    QCOMPARE(f.spin->Value(), 0); // not a number: reads MinValue
+    QTest::keyClick(f.spin->editor(), Qt::Key_Backspace);
+    QCOMPARE(f.spin->text(), "-1+2");
+    QCOMPARE(m_beeps, 0);
+}
+
+void tst_TSpinEdit::pastedTextIsNotFiltered_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("value");
+    QTest::newRow("dollar hexadecimal") << "$1F" << 31;
+    QTest::newRow("0x hexadecimal") << "0x1F" << 31;
+    QTest::newRow("letters") << "abc" << 0;
+}
+
+void tst_TSpinEdit::pastedTextIsNotFiltered()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, value);
+    Fixture f;
+    QGuiApplication::clipboard()->setText(pasted);
+    f.spin->editor()->selectAll();
+    QTest::keyClick(f.spin->editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.spin->text(), pasted);
+    QCOMPARE(f.spin->Value(), value);
+    QCOMPARE(m_beeps, 0);
+}
+
+void tst_TSpinEdit::emptiedBoxReadsMinValueAndStaysEmpty()
+{
+    Fixture f;
+    f.spin->setMaxValue(150);
+    f.spin->setValue(42);
+    f.changes = 0;
+    f.spin->editor()->selectAll();
+    QTest::keyClick(f.spin->editor(), Qt::Key_Delete);
+    QCOMPARE(f.changes, 1);
+    QCOMPARE(f.spin->Value(), 0);
+    f.leave();
+    QCOMPARE(f.spin->text(), "");
+    QCOMPARE(f.changes, 1);
+}
+
+void tst_TSpinEdit::arrowKeysStep()
+{
+    Fixture f;
+    f.spin->setValue(5);
+    QTest::keyClick(f.spin->editor(), Qt::Key_Up);
+    QTest::keyClick(f.spin->editor(), Qt::Key_Up);
+    QCOMPARE(f.spin->Value(), 7);
+    QTest::keyClick(f.spin->editor(), Qt::Key_Down);
+    QCOMPARE(f.spin->Value(), 6);
+    QCOMPARE(m_beeps, 0);
+}
+
+void tst_TSpinEdit::buttonStepsOnRelease()
+{
+    Fixture f;
+    f.spin->setValue(5);
+    f.leave();
+    f.press(f.up());
+    QCOMPARE(f.spin->Value(), 5); // nothing yet: the step comes with the release
+    QVERIFY(f.spin->editor()->hasFocus());
+    f.release(f.up());
+    QCOMPARE(f.spin->Value(), 6);
+    f.click(f.down());
+    f.click(f.down());
+    QCOMPARE(f.spin->Value(), 4);
+}
+
+void tst_TSpinEdit::buttonReleasedElsewhereDoesNotStep()
+{
+    Fixture f;
+    f.spin->setValue(5);
+    f.press(f.up());
+    QTest::mouseMove(f.window.windowHandle(), f.at(f.down()));
+    f.release(f.down());
+    QCOMPARE(f.spin->Value(), 5);
+}
+
+void tst_TSpinEdit::heldButtonRepeats()
+{
+    Fixture f;
+    f.spin->setValue(0);
+    f.press(f.up());
+    QTRY_VERIFY_WITH_TIMEOUT(f.spin->Value() >= 3, 5000);
+    f.release(f.up());
+    const int released = f.spin->Value();
+    QTest::qWait(300); // the repeat must have stopped with the release
+    QCOMPARE(f.spin->Value(), released);
+}
+
+void tst_TSpinEdit::focusSelectsTheWholeText()
+{
+    Fixture f;
+    f.spin->setValue(1234);
+    f.leave();
+    f.spin->editor()->deselect();
+    f.spin->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f.spin->editor()->hasFocus());
+    QCOMPARE(f.spin->editor()->selectedText(), "1234");
+}
+
+void tst_TSpinEdit::stepsSaturateAtTheEndsOfTheRange()
+{
+    Fixture f;
+    f.spin->setValue(2147483647);
+    f.spin->stepUp();
+    QCOMPARE(f.spin->Value(), 2147483647);
+    f.spin->setValue(-2147483647 - 1);
+    f.spin->stepDown();
+    QCOMPARE(f.spin->Value(), -2147483647 - 1);
+}
+
+QTEST_MAIN(tst_TSpinEdit)
+#include "tst_tspinedit.moc"
