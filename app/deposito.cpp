@@ -1,10 +1,19 @@
 #include "deposito.h"
 
+#include "drggaug.h"
+#include "frames.h"
 #include "numbertext.h"
 #include "regional.h"
+#include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"
 #include "volume.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 std::int32_t LongitudM = 1;
 double DiametroM = 1.0;
@@ -22,6 +31,14 @@ QString metres(std::int32_t cm)
 double centimetresToMetres(std::int32_t cm)
 {
     return static_cast<double>(static_cast<long double>(cm) / 100);
+}
+
+// Rounds to the nearest whole number, halves to even, within the 32-bit range.
+std::int32_t roundHalfEven(long double v)
+{
+    constexpr long double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr long double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::nearbyint(std::clamp(v, lo, hi)));
 }
 } // namespace
 
@@ -79,6 +96,41 @@ void TForm1::SpinEdit3Change(QObject *)
     ALTURA->setCaption(metres(SpinEdit3->Value()));
     AlturaM = centimetresToMetres(SpinEdit3->Value());
     CalculaVolumen(LongitudM, DiametroM, AlturaM);
+    // Run inside the gauge's own handler, the height already is the gauge's: nothing to follow.
+    if (!m_inGaugeChange) {
+        followTypedHeight();
+    }
+}
+
+void TForm1::followTypedHeight()
+{
+    if (DiametroCm > 0) {
+        const long double percent = static_cast<long double>(SpinEdit3->Value()) * 100 /
+                                    static_cast<long double>(DiametroCm);
+        const QScopedValueRollback following(m_followingTypedHeight, true);
+        DragGauge1->setCurValue(std::clamp(roundHalfEven(percent), 0, DragGauge1->MaxValue()));
+    }
+    showLevel();
+}
+
+void TForm1::DragGauge1Change(QObject *, int)
+{
+    if (!m_followingTypedHeight) {
+        const QScopedValueRollback inGauge(m_inGaugeChange, true);
+        const long double scale = static_cast<long double>(DiametroCm) / 100;
+        const std::int32_t cm = roundHalfEven(DragGauge1->CurValue() * scale);
+        ALTURA->setCaption(metres(cm));
+        AlturaM = centimetresToMetres(cm);
+        SpinEdit3->setValue(roundHalfEven(static_cast<long double>(AlturaM) * 100));
+        CalculaVolumen(LongitudM, DiametroM, AlturaM);
+    }
+    showLevel();
+}
+
+void TForm1::showLevel()
+{
+    Gauge1->setProgress(roundHalfEven(static_cast<long double>(DragGauge1->CurValue()) * 7 / 100));
+    PlayFrame1->setFrameActual(static_cast<std::uint16_t>(std::max(7 - Gauge1->Progress(), 1)));
 }
 
 void TForm1::SalirClick(QObject *)

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 class QPushButton;
+class TDragGauge;
+class TGauge;
 class TLabel;
+class TPlayFrame;
 class TSpinEdit;
 class TTabbedNotebook;
 
@@ -26,24 +29,35 @@ public:
     TLabel *ALTURA = nullptr;
     TLabel *Label3 = nullptr;
     TLabel *vol = nullptr;
+    TGauge *Gauge1 = nullptr;
     TSpinEdit *SpinEdit1 = nullptr;
     TSpinEdit *SpinEdit2 = nullptr;
     TSpinEdit *SpinEdit3 = nullptr;
+    TDragGauge *DragGauge1 = nullptr;
     QPushButton *Salir = nullptr;
     TLabel *Label7 = nullptr;
     TLabel *Label8 = nullptr;
     TLabel *Label9 = nullptr;
+    TPlayFrame *PlayFrame1 = nullptr;
 
     // Handlers.
     void FormCreate(QObject *Sender);
     void SpinEdit1Change(QObject *Sender);
     void SpinEdit2Change(QObject *Sender);
     void SpinEdit3Change(QObject *Sender);
+    void DragGauge1Change(QObject *Sender, int Value);
     void SalirClick(QObject *Sender);
 
 private:
     void createControls();
     void connectEvents();
+    // The level bar and the tank picture from the gauge's percentage.
+    void showLevel();
+    // A height typed into SpinEdit3 stands: the gauge moves to the matching percentage.
+    void followTypedHeight();
+
+    bool m_inGaugeChange = false;
+    bool m_followingTypedHeight = false;
 };
 
 // The tank state, shared by the window's handlers.

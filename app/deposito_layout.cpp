@@ -3,6 +3,10 @@
 // change handler runs while the window is built.
 #include "deposito.h"
 
+#include "drggaug.h"
+#include "frames.h"
+#include "placeholders.h"
+#include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
@@ -101,6 +105,14 @@ void TForm1::createControls()
     Label3 = label(page1, 415, 230, QStringLiteral("Altura del agua (en cm)"));
     vol = label(page1, 112, 346, QStringLiteral("0"), makeFont(Face::TimesNewRoman, 35),
                 rgb(0, 0, 255));
+    Gauge1 = new TGauge(page1);
+    Gauge1->setGeometry(26, 32, 26, 305);
+    Gauge1->setMinValue(0);
+    Gauge1->setMaxValue(7);
+    Gauge1->setProgress(0);
+    Gauge1->setForeColor(rgb(0, 255, 255));
+    Gauge1->setBackColor(rgb(0, 128, 128));
+    Gauge1->setShowText(true);
     const QFont caption = makeFont(Face::TimesNewRoman, 13, true);
     Label7 = label(page1, 443, 64, QStringLiteral("Altura:"), caption, navy);
     Label8 = label(page1, 427, 38, QStringLiteral("Diámetro:"), caption, navy);
@@ -108,6 +120,16 @@ void TForm1::createControls()
     SpinEdit1 = spinEdit(page1, 453, 123, 48, 1);
     SpinEdit2 = spinEdit(page1, 453, 189, 48, 100);
     SpinEdit3 = spinEdit(page1, 453, 262, 49, 100);
+    DragGauge1 = new TDragGauge(page1);
+    DragGauge1->setGeometry(64, 307, 321, 20);
+    DragGauge1->setCurValue(10);
+    DragGauge1->setMaxValue(100);
+    DragGauge1->setTextStyle(tsNone);
+    PlayFrame1 = new TPlayFrame(page1);
+    PlayFrame1->move(66, 62);
+    const QImage tank = Placeholders::tankStrip();
+    PlayFrame1->setImagenBMP(&tank);
+    PlayFrame1->setNFrames(7);
 
     Salir = new QPushButton(QStringLiteral("&Salir"), form);
     Salir->setGeometry(456, 440, 137, 41);
@@ -123,5 +145,6 @@ void TForm1::connectEvents()
     SpinEdit1->OnChange = [this](QObject *s) { SpinEdit1Change(s); };
     SpinEdit2->OnChange = [this](QObject *s) { SpinEdit2Change(s); };
     SpinEdit3->OnChange = [this](QObject *s) { SpinEdit3Change(s); };
+    DragGauge1->OnChange = [this](QObject *s, int v) { DragGauge1Change(s, v); };
     connect(Salir, &QPushButton::clicked, this, [this] { SalirClick(Salir); });
 }

@@ -8,3 +8,16 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for b in build/bin/bench_*; do
     QT_QPA_PLATFORM=offscreen "$b"
 done
+
+# Instructions per drag move, counted by callgrind (counts only: valgrind computes long double at
+# double precision, so no result is checked there).
+if command -v valgrind >/dev/null; then
+    count() {
+        QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+            build/bin/bench_drag "$1" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    }
+    none=$(count --none)
+    once=$(count --once)
+    moves=216
+    echo "| main window: instructions per changing drag move (callgrind) | $(((once - none) / moves)) | | |"
+fi

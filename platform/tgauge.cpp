@@ -1,0 +1,168 @@
+#include "tgauge.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// The level bar to assistive technology: a progress bar with its value and percentage.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            return QStringLiteral("%1%").arg(gauge()->PercentDone());
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return gauge()->Progress(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return gauge()->MaxValue(); }
+    QVariant minimumValue() const override { return gauge()->MinValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TGauge *gauge() const { return static_cast<TGauge *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TGauge") && object->isWidgetType()) {
+        return new GaugeAccessible(static_cast<QWidget *>(object));
+    }
+    return nullptr;
+}
+} // namespace
+
+TGauge::TGauge(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGauge::setMinValue(int v)
+{
+    if (v != m_minValue) {
+        m_minValue = v;
+        m_progress = std::max(m_progress, v);
+        update();
+    }
+}
+
+void TGauge::setMaxValue(int v)
+{
+    if (v != m_maxValue) {
+        m_maxValue = v;
+        m_progress = std::min(m_progress, v);
+        update();
+    }
+}
+
+void TGauge::setProgress(int v)
+{
+    const int before = PercentDone();
+    m_progress = std::clamp(v, m_minValue, std::max(m_minValue, m_maxValue));
+    if (PercentDone() != before) {
+        repaint();
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent ev(this, m_progress);
+            QAccessible::updateAccessibility(&ev);
+        }
+    }
+}
+
+void TGauge::setForeColor(const QColor &c)
+{
+    m_foreColor = c;
+    update();
+}
+
+void TGauge::setBackColor(const QColor &c)
+{
+    m_backColor = c;
+    update();
+}
+
+void TGauge::setShowText(bool show)
+{
+    m_showText = show;
+    update();
+}
+
+int TGauge::PercentDone() const
+{
+    const std::int64_t range = std::int64_t(m_maxValue) - m_minValue;
+    if (range == 0) {
+        return 0;
+    }
+    return int(100 * (std::int64_t(m_progress) - m_minValue) / range);
+}
+
+int TGauge::fillHeight() const
+{
+    const int h = height() - 2 + 1;
+    const int f = int(std::int64_t(h) * PercentDone() / 100);
+    return f >= h ? h - 1 : f;
+}
+
+QImage TGauge::compose() const
+{
+    const int W = width();
+    const int H = height();
+    QImage image(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRect inner(1, 1, W - 2, H - 2);
+    p.fillRect(inner, m_backColor);
+    const int w = inner.width() + 1;
+    const int h = inner.height() + 1;
+    const int f = fillHeight();
+    if (f > 0) {
+        p.fillRect(QRect(inner.left(), h - f, w - inner.left(), f), m_foreColor);
+    }
+    if (m_showText) {
+        // White letters on a black layer, combined by exclusive-or: each letter pixel shows the
+        // inverse of the colour beneath it.
+        const QString text = QStringLiteral("%1%").arg(PercentDone());
+        QImage layer(image.size(), QImage::Format_RGB32);
+        layer.fill(Qt::black);
+        QPainter t(&layer);
+        // Letters without smoothing, so that each pixel is either the colour beneath or its
+        // inverse.
+        QFont f = font();
+        f.setStyleStrategy(QFont::NoAntialias);
+        t.setFont(f);
+        t.setPen(Qt::white);
+        const QFontMetrics fm(f);
+        const int x = (w - fm.horizontalAdvance(text)) / 2;
+        const int y = (h - fm.height()) / 2;
+        t.setClipRect(inner);
+        t.drawText(QPoint(x, y + fm.ascent()), text);
+        t.end();
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawImage(0, 0, layer);
+    }
+    return image;
+}
+
+void TGauge::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, compose());
+}
