@@ -10,6 +10,7 @@
 #include "volume.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ double DiametroM = 1.0;
 std::int32_t DiametroCm = 100;
 double AlturaM = 1.0;
 TForm1 *Form1 = nullptr;
+QWidget *AboutBox = nullptr;
 
 namespace {
 QString metres(std::int32_t cm)
@@ -136,4 +138,19 @@ void TForm1::showLevel()
 void TForm1::SalirClick(QObject *)
 {
     close();
+}
+
+void TForm1::Timer1Timer(QObject *Sender)
+{
+    Timer1->stop();
+    Button1Click(Sender);
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    if (AboutBox != nullptr) {
+        AboutBox->show();
+        AboutBox->raise();
+        AboutBox->activateWindow();
+    }
 }

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+class QPlainTextEdit;
 class QPushButton;
+class QTimer;
+class TBevel;
 class TDragGauge;
+class TImage;
 class TGauge;
 class TLabel;
 class TPlayFrame;
@@ -30,15 +34,32 @@ public:
     TLabel *Label3 = nullptr;
     TLabel *vol = nullptr;
     TGauge *Gauge1 = nullptr;
+    TImage *Image2 = nullptr;
     TSpinEdit *SpinEdit1 = nullptr;
     TSpinEdit *SpinEdit2 = nullptr;
     TSpinEdit *SpinEdit3 = nullptr;
     TDragGauge *DragGauge1 = nullptr;
+    TImage *Image3 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
     QPushButton *Salir = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
     TLabel *Label7 = nullptr;
     TLabel *Label8 = nullptr;
     TLabel *Label9 = nullptr;
     TPlayFrame *PlayFrame1 = nullptr;
+    TLabel *Label10 = nullptr;
+    TLabel *Label11 = nullptr;
+    TLabel *Label12 = nullptr;
+    TLabel *Label13 = nullptr;
+    TLabel *Label14 = nullptr;
+    TBevel *Bevel1 = nullptr;
+    TImage *Image4 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    TLabel *Label15 = nullptr;
+    TLabel *Label16 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QPushButton *Button1 = nullptr;
 
     // Handlers.
     void FormCreate(QObject *Sender);
@@ -47,6 +68,8 @@ public:
     void SpinEdit3Change(QObject *Sender);
     void DragGauge1Change(QObject *Sender, int Value);
     void SalirClick(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
 
 private:
     void createControls();
@@ -66,8 +89,9 @@ extern double DiametroM;        // m
 extern std::int32_t DiametroCm; // cm
 extern double AlturaM;          // m
 
-// The one main window.
+// The one main window, and the About box that it opens one second after start.
 extern TForm1 *Form1;
+extern QWidget *AboutBox;
 
 // Computes the liquid in the tank, shows it in Form1's volume label and returns it in litres.
 double CalculaVolumen(std::int32_t L, double D, double H);

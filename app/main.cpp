@@ -1,6 +1,7 @@
 #include "deposito.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
     TForm1 form;
     form.show();
     return QApplication::exec();

@@ -36,4 +36,54 @@ QImage tankStrip()
     return strip;
 }
 
+QImage scale()
+{
+    QImage img(17, 312, QImage::Format_RGB32);
+    img.fill(QColor(245, 220, 203));
+    QPainter p(&img);
+    for (int unit = 0; unit <= 100; ++unit) {
+        const int row = 308 - 3 * unit;
+        const int length = unit % 50 == 0 ? 11 : unit % 5 == 0 ? 7 : 3;
+        const QColor colour = (unit == 25 || unit == 75) ? QColor(0, 7, 242) : QColor(228, 68, 0);
+        p.fillRect(17 - length, row, length, 1, colour);
+    }
+    return img;
+}
+
+namespace {
+QImage sheet(int w, int h, const QString &title)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QColor(228, 125, 87));
+    p.drawText(QRect(0, 4, w, 20), Qt::AlignHCenter, title);
+    return img;
+}
+} // namespace
+
+QImage geometryDiagram()
+{
+    return sheet(400, 270, QStringLiteral("Volumen de un depósito de agua"));
+}
+
+QImage sphericalCap()
+{
+    return sheet(220, 224, QStringLiteral("V = π h² (R − h/3)"));
+}
+
+QImage exitGlyph()
+{
+    QImage img(20, 19, QImage::Format_RGB32);
+    img.fill(QColor(204, 204, 204));
+    QPainter p(&img);
+    p.fillRect(9, 2, 8, 15, Qt::black);
+    p.fillRect(10, 3, 6, 13, QColor(0, 153, 153));
+    p.setPen(QPen(QColor(0, 255, 255), 2));
+    p.drawLine(2, 9, 9, 9);
+    p.drawLine(2, 9, 5, 6);
+    p.drawLine(2, 9, 5, 12);
+    return img;
+}
+
 } // namespace Placeholders

@@ -8,6 +8,7 @@
 TForm::TForm(QSize clientSize, QWidget *parent) : QScrollArea(parent), m_client(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the Tab key goes round the controls only
     setWidgetResizable(false);
     m_client->setFixedSize(clientSize);
     setWidget(m_client);

@@ -9,7 +9,7 @@ TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), m_tabs(new 
 {
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
-    m_tabs->setFocusPolicy(Qt::TabFocus);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &TTabbedNotebook::showPage);
     setFocusProxy(m_tabs);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Who made this program, shown in the main window's identity line and in the About box. The web
+// address is kept here alone.
+namespace Identity {
+inline const QString webAddress = QStringLiteral("https://nivel-deposito.example.org/");
+inline const QString webHost = QStringLiteral("nivel-deposito.example.org");
+inline const QString author = QStringLiteral("Equipo Nivel depósito");
+inline const QString collection = QStringLiteral("Simulaciones de Tecnología Industrial");
+inline const QString series = QStringLiteral("Serie Diseño y control");
+inline const QString copyright = QStringLiteral("Copyright © 2026 Equipo Nivel depósito");
+} // namespace Identity
