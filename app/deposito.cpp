@@ -3,6 +3,7 @@
 #include "drggaug.h"
 #include "frames.h"
 #include "numbertext.h"
+#include "reabout.h"
 #include "regional.h"
 #include "tgauge.h"
 #include "tlabel.h"
@@ -21,7 +22,6 @@ double DiametroM = 1.0;
 std::int32_t DiametroCm = 100;
 double AlturaM = 1.0;
 TForm1 *Form1 = nullptr;
-QWidget *AboutBox = nullptr;
 
 namespace {
 QString metres(std::int32_t cm)

@@ -89,9 +89,8 @@ extern double DiametroM;        // m
 extern std::int32_t DiametroCm; // cm
 extern double AlturaM;          // m
 
-// The one main window, and the About box that it opens one second after start.
+// The one main window.
 extern TForm1 *Form1;
-extern QWidget *AboutBox;
 
 // Computes the liquid in the tank, shows it in Form1's volume label and returns it in litres.
 double CalculaVolumen(std::int32_t L, double D, double H);

@@ -5,10 +5,10 @@
 // Who made this program, shown in the main window's identity line and in the About box. The web
 // address is kept here alone.
 namespace Identity {
-inline const QString webAddress = QStringLiteral("https://nivel-deposito.example.org/");
-inline const QString webHost = QStringLiteral("nivel-deposito.example.org");
-inline const QString author = QStringLiteral("Equipo Nivel depósito");
+inline const QString webHost = QStringLiteral("nivel.example.org");
+inline const QString webAddress = QStringLiteral("https://nivel.example.org/");
+inline const QString author = QStringLiteral("Aula Nivel");
 inline const QString collection = QStringLiteral("Simulaciones de Tecnología Industrial");
 inline const QString series = QStringLiteral("Serie Diseño y control");
-inline const QString copyright = QStringLiteral("Copyright © 2026 Equipo Nivel depósito");
+inline const QString copyright = QStringLiteral("Copyright © 2026 Aula Nivel");
 } // namespace Identity

@@ -1,4 +1,5 @@
 #include "deposito.h"
+#include "reabout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
     TForm1 form;
+    TAboutBox about; // created hidden; the main window's timer shows it
     form.show();
     return QApplication::exec();
 }

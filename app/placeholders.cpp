@@ -86,4 +86,16 @@ QImage exitGlyph()
     return img;
 }
 
+QImage aboutPicture()
+{
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(QColor(191, 191, 191));
+    QPainter p(&img);
+    p.fillRect(14, 6, 38, 54, QColor(127, 127, 127));
+    p.fillRect(10, 2, 38, 54, Qt::white);
+    p.setPen(QColor(0, 0, 127));
+    p.drawRect(10, 2, 37, 53);
+    return img;
+}
+
 } // namespace Placeholders

@@ -13,4 +13,6 @@ QImage geometryDiagram();
 QImage sphericalCap();
 // 20 x 19: an arrow out of a door, on light grey (the transparent colour).
 QImage exitGlyph();
+// 64 x 64: a document page, for the About box.
+QImage aboutPicture();
 } // namespace Placeholders

@@ -5,6 +5,7 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TLabel::setCaption(const QString &caption)
@@ -13,6 +14,13 @@ void TLabel::setCaption(const QString &caption)
         return;
     }
     setText(caption);
+    if (m_autoSize) {
+        fitToCaption();
+    }
+}
+
+void TLabel::fitToCaption()
+{
     resize(textSize());
 }
 
@@ -20,6 +28,10 @@ QSize TLabel::textSize() const
 {
     const QFontMetrics fm(font());
     const QString t = text();
+    if (wordWrap()) {
+        const QRect r = fm.boundingRect(QRect(0, 0, width(), 1 << 20), Qt::TextWordWrap, t);
+        return {width(), std::max(r.height(), fm.height())};
+    }
     // An empty caption keeps the height of a line, as an empty label does.
     return {t.isEmpty() ? 0 : fm.horizontalAdvance(t), fm.height()};
 }

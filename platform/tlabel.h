@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
-// A label that draws only its letters and sizes itself to its caption, keeping its left edge.
+// A label that draws only its letters. With AutoSize (the default) it takes the size of its
+// caption after every change, keeping its left edge; with WordWrap it keeps its width and takes
+// the height of the wrapped lines.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -11,6 +13,14 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);
-    // Width and height of the caption in the label's font.
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+    // Width and height of the caption in the label's font, wrapped to the width when WordWrap is
+    // on.
     QSize textSize() const;
+    // Sizes the label to its caption as AutoSize does.
+    void fitToCaption();
+
+private:
+    bool m_autoSize = true;
 };

@@ -8,14 +8,14 @@ source tests/e2e/xsession.sh
 
 build/bin/nivel-deposito &
 APP_PID=$!
-wid=$(timeout 20 xdotool search --sync --name '^Form1$' | head -n 1)
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 sleep 1.5 # the About box opens after one second
-if about=$(xdotool search --name '^Información$' | head -n 1); then
+if about=$(xdotool search --onlyvisible --name '^Información$' | head -n 1) && [ -n "$about" ]; then
     eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A/')"
     import -window root /tmp/nd-about.png
     convert /tmp/nd-about.png -crop "${AWIDTH}x${AHEIGHT}+${AX}+${AY}" +repage docs/screenshot-about.png
-    xdotool key --window "$about" Escape
+    xdotool mousemove $((AX + 211)) $((AY + 232)) click 1 # "OK"
     sleep 0.3
 fi
 # Drag the gauge (page left 7, top 87 in the window; gauge at 64, 307 on the page) to 62 %.

@@ -6,11 +6,15 @@ program=$1
 
 "$program" &
 APP_PID=$!
-wid=$(timeout 20 xdotool search --sync --name '^Form1$' | head -n 1) || fail "no window titled Form1 appeared"
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || fail "no window titled Form1 appeared"
 geometry=$(xdotool getwindowgeometry "$wid")
 echo "$geometry"
 screenshot smoke
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+# Closed within its first second, before the timer's tick: the About box never shows.
+if xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1; then
+    fail "the About box showed before the first second was over"
+fi
 xdotool key --window "$wid" alt+s
 for _ in $(seq 100); do
     kill -0 "$APP_PID" 2>/dev/null || break

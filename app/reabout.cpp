@@ -1,0 +1,170 @@
+#include "reabout.h"
+
+#include "fonts.h"
+#include "identity.h"
+#include "numbertext.h"
+#include "placeholders.h"
+#include "regional.h"
+#include "tbevel.h"
+#include "timage.h"
+#include "tlabel.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+using Fonts::Face;
+
+TAboutBox *AboutBox = nullptr;
+
+std::function<Services::MemoryStatus()> TAboutBox::ReadMemoryStatus = Services::systemMemoryStatus;
+Services::Launcher TAboutBox::Launcher = Services::systemLauncher();
+std::function<void(const QString &)> TAboutBox::ShowMessage = [](const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok);
+    box.exec();
+};
+const QString TAboutBox::kNoBrowser = QStringLiteral("Lo siento, no se encontró tu navegador");
+
+namespace {
+TLabel *label(QWidget *parent, QRect geometry, const QString &caption, const QFont &font,
+              const QColor &colour)
+{
+    auto *l = new TLabel(parent);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setCaption(caption);
+    return l;
+}
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    AboutBox = this;
+    createControls();
+    FormCreate(this);
+}
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this) {
+        AboutBox = nullptr;
+    }
+}
+
+void TAboutBox::createControls()
+{
+    setWindowTitle(QStringLiteral("Información"));
+    setFixedSize(390, 258);
+    setFont(Fonts::font(Face::MsSansSerif, 11));
+    // Closing the box only hides it: the program ends with its main window alone.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const QColor black(0, 0, 0);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setGeometry(157, 216, 108, 33);
+    OKButton->setDefault(true);
+    OKButton->setAutoDefault(true);
+    ProgramIcon = new TImage(this);
+    ProgramIcon->move(16, 12);
+    ProgramIcon->setPicture(Placeholders::aboutPicture(), true);
+    Label1 = label(this, {112, 6, 209, 43}, Identity::collection,
+                   Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
+    Label1->setWordWrap(true); // two lines within its width of 209
+    Label1->resize(209, Label1->height());
+    Label1->fitToCaption();
+    Bevel1 = new TBevel(TBevel::bsTopLine, this);
+    Bevel1->setGeometry(64, 142, 297, 3);
+    Label2 = label(this, {105, 69, 0, 0}, Identity::copyright, font(), black);
+    Label3 =
+        label(this, {107, 153, 0, 0}, QStringLiteral("Memoria física disponible:"), font(), black);
+    PhysMem = label(this, {259, 153, 0, 0}, QStringLiteral("0"), font(), black);
+    Label4 = label(this, {107, 175, 0, 0}, QStringLiteral("Memoria usada:"), font(), black);
+    FreeRes = label(this, {260, 175, 0, 0}, QStringLiteral("0"), font(), black);
+    Label5 = new TLabel(this);
+    Label5->setAutoSize(false);
+    Label5->setGeometry(96, 96, 243, 41);
+    Label5->setFont(Fonts::font(Face::MsSansSerif, 13, true));
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setWordWrap(true);
+    QPalette red = Label5->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label5->setPalette(red);
+    Label5->setCaption(Identity::series);
+    QFont link = Fonts::font(Face::Arial, 12);
+    link.setUnderline(true);
+    Label6 = label(this, {105, 53, 0, 0},
+                   QStringLiteral("%1 (%2)").arg(Identity::author, Identity::webHost), link,
+                   QColor(0, 0, 255));
+    Label6->setCursor(Qt::WhatsThisCursor);
+    Label6->installEventFilter(this);
+
+    const std::pair<QObject *, const char *> names[] = {
+        {OKButton, "OKButton"}, {ProgramIcon, "ProgramIcon"}, {Label1, "Label1"},
+        {Bevel1, "Bevel1"},     {Label2, "Label2"},           {Label3, "Label3"},
+        {PhysMem, "PhysMem"},   {Label4, "Label4"},           {FreeRes, "FreeRes"},
+        {Label5, "Label5"},     {Label6, "Label6"},
+    };
+    for (const auto &[object, name] : names) {
+        object->setObjectName(QLatin1String(name));
+    }
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(OKButton); });
+}
+
+void TAboutBox::FormCreate(QObject *)
+{
+    const Services::MemoryStatus m = ReadMemoryStatus();
+    PhysMem->setCaption(QString::fromStdString(
+        core::kilobyteText(m.totalPhys, Regional::thousandsSeparator().toStdString())));
+    FreeRes->setCaption(QString::fromStdString(core::loadText(m.memoryLoad)));
+}
+
+void TAboutBox::OKButtonClick(QObject *)
+{
+    close();
+}
+
+void TAboutBox::Label6Click(QObject *)
+{
+    const QString address = Identity::webAddress;
+    if (Launcher.openDocument(address) > 32) {
+        return;
+    }
+    if (Launcher.startProgram(Services::firstBrowser(), address) > 32) {
+        return;
+    }
+    if (Launcher.startProgram(Services::secondBrowser(), address) > 32) {
+        return;
+    }
+    ShowMessage(kNoBrowser);
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    // Centred on the screen whenever it is shown, with the focus on "OK".
+    if (const QScreen *s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    OKButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        Label6->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        Label6Click(Label6);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
