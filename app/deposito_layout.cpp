@@ -8,7 +8,7 @@
 #include "fonts.h"
 #include "frames.h"
 #include "identity.h"
-#include "placeholders.h"
+#include "pictures.h"
 #include "tbevel.h"
 #include "tgauge.h"
 #include "timage.h"
@@ -150,7 +150,7 @@ void TForm1::createControls()
     Gauge1->setForeColor(aqua);
     Gauge1->setBackColor(teal);
     Gauge1->setShowText(true);
-    Image2 = image(page1, 6, 24, QSize(17, 312), Placeholders::scale(), true);
+    Image2 = image(page1, 6, 24, QSize(17, 312), Pictures::load(QStringLiteral("scale")), true);
     const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
     Label7 = label(page1, 443, 64, QStringLiteral("Altura:"), caption, navy);
     Label8 = label(page1, 427, 38, QStringLiteral("Diámetro:"), caption, navy);
@@ -170,13 +170,13 @@ void TForm1::createControls()
     DragGauge1->setTextStyle(tsNone);
     PlayFrame1 = new TPlayFrame(page1);
     PlayFrame1->move(66, 62);
-    const QImage tank = Placeholders::tankStrip();
+    const QImage tank = Pictures::load(QStringLiteral("tank-strip"));
     PlayFrame1->setImagenBMP(&tank);
     PlayFrame1->setNFrames(7);
 
     // Page 2 "Información".
-    Image3 = image(page2, 0, 0, QSize(400, 270), Placeholders::geometryDiagram(), true);
-    Image4 = image(page2, 400, 0, QSize(225, 225), Placeholders::sphericalCap(), false);
+    Image3 = image(page2, 0, 0, QSize(400, 270), Pictures::load(QStringLiteral("geometry")), true);
+    Image4 = image(page2, 400, 0, QSize(225, 225), Pictures::load(QStringLiteral("cap")), false);
     Memo1 =
         memo(page2, QRect(0, 259, 401, 142),
              {QStringLiteral("Una cuba cilíndrica está colocada horizontalmente."),
@@ -198,7 +198,7 @@ void TForm1::createControls()
 
     Salir = new QPushButton(QStringLiteral("&Salir"), form);
     Salir->setGeometry(456, 440, 137, 41);
-    Salir->setIcon(glyph(Placeholders::exitGlyph()));
+    Salir->setIcon(glyph(Pictures::load(QStringLiteral("glyph-salir"))));
     Salir->setIconSize(QSize(20, 19));
     Button1 = new QPushButton(QStringLiteral("Button1"), form);
     Button1->setGeometry(568, 8, 65, 33);

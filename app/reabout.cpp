@@ -3,7 +3,7 @@
 #include "fonts.h"
 #include "identity.h"
 #include "numbertext.h"
-#include "placeholders.h"
+#include "pictures.h"
 #include "regional.h"
 #include "tbevel.h"
 #include "timage.h"
@@ -74,7 +74,7 @@ void TAboutBox::createControls()
     OKButton->setAutoDefault(true);
     ProgramIcon = new TImage(this);
     ProgramIcon->move(16, 12);
-    ProgramIcon->setPicture(Placeholders::aboutPicture(), true);
+    ProgramIcon->setPicture(Pictures::load(QStringLiteral("about")), true);
     Label1 = label(this, {112, 6, 209, 43}, Identity::collection,
                    Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Renders every picture of the program from its source in src/ into pictures/. The rendered files
+# are committed, so that building needs none of these tools:
+#   povray (the tank strip), librsvg2-bin (rsvg-convert: the SVGs), imagemagick (assembling).
+set -euo pipefail
+cd "$(dirname "$0")"
+out=pictures
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$out"
+
+# The tank strip: seven 320 x 240 frames, full in frame 1, side by side; one 256-colour palette
+# for the whole strip and no dithering, so that what does not change between frames stays
+# identical pixel for pixel.
+for k in 1 2 3 4 5 6 7; do
+    povray +Isrc/tank.pov +O"$tmp/frame$k.png" +W320 +H240 +A0.3 -J +FN -D -V -GA \
+        Declare=Frame=$k >/dev/null 2>&1
+done
+convert "$tmp"/frame{1..7}.png +append +repage +dither -colors 256 -define png:color-type=3 \
+    "$out/tank-strip.png"
+
+for picture in scale geometry cap glyph-salir about icon; do
+    rsvg-convert "src/$picture.svg" -o "$out/$picture.png"
+done
+echo "rendered into $out/"
