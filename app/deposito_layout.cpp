@@ -17,6 +17,7 @@
 #include "ttabbednotebook.h"
 
 #include <QBitmap>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -246,6 +247,35 @@ void TForm1::createControls()
     };
     for (const auto &[object, name] : names) {
         object->setObjectName(QLatin1String(name));
+    }
+
+    // What a screen reader says of each control: the spin edits after their captions. A read-out's
+    // name is the text it shows; its description names the quantity.
+    for (const auto &[readOut, quantity] : {std::pair{LONGITUD, "Longitud"},
+                                            {DIAMETRO, "Diámetro"},
+                                            {ALTURA, "Altura"},
+                                            {vol, "Volumen"}}) {
+        readOut->setAccessibleDescription(QString::fromUtf8(quantity));
+    }
+    const std::pair<QWidget *, QString> spoken[] = {
+        {Gauge1, QStringLiteral("Nivel del depósito")},
+        {Image2, QStringLiteral("Escala de 0 a 100")},
+        {SpinEdit1, QStringLiteral("Longitud depósito (en m.)")},
+        {SpinEdit2, QStringLiteral("Diámetro interior (en cm)")},
+        {SpinEdit3, QStringLiteral("Altura del agua (en cm)")},
+        {DragGauge1, QStringLiteral("Altura del líquido")},
+        {PlayFrame1, QStringLiteral("Imagen del depósito")},
+        {Image3, QStringLiteral("Diagrama: sección del depósito y fórmulas")},
+        {Image4, QStringLiteral("Diagrama: casquete esférico y fórmula")},
+        {Memo1, QStringLiteral("Explicación del depósito")},
+        {Memo2, QStringLiteral("Explicación del casquete esférico")},
+        {TabbedNotebook1, QStringLiteral("Páginas")},
+    };
+    for (const auto &[widget, name] : spoken) {
+        widget->setAccessibleName(name);
+    }
+    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2, SpinEdit3}) {
+        spin->editor()->setAccessibleName(spin->accessibleName());
     }
 
     // Tab order: the notebook's tabs, the current page's controls, then "Salir".

@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include <QAccessible>
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -16,6 +18,11 @@ void TLabel::setCaption(const QString &caption)
     setText(caption);
     if (m_autoSize) {
         fitToCaption();
+    }
+    // A screen reader hears the new text of a read-out.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
