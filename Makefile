@@ -2,7 +2,7 @@
 # make test  install what is missing, build, run every test (also under the sanitizers)
 # make bench build and run the benchmarks
 
-.PHONY: all setup build run test check sanitize bench format clean
+.PHONY: all setup build run test check fuzz tidy sanitize bench format clean
 
 all: build
 
@@ -16,8 +16,9 @@ build: setup
 run: build
 	@scripts/run.sh
 
-# The plain build's tests, then the whole suite again under AddressSanitizer and UBSan.
-test: check sanitize
+# The plain build's tests, a bounded fuzzing run, the static checks, then the whole suite again
+# under AddressSanitizer and UBSan.
+test: check fuzz tidy sanitize
 
 check: build
 	@ctest --preset default -j2
@@ -29,6 +30,12 @@ sanitize: setup
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --preset sanitize -j2 -LE nosanitize
 
+fuzz: setup
+	@scripts/fuzz.sh
+
+tidy: build
+	@scripts/tidy.sh
+
 bench: build
 	@scripts/bench.sh
 
@@ -36,4 +43,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -106,7 +106,7 @@ QIcon glyph(const QImage &picture)
 {
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(204, 204, 204))));
-    return QIcon(pixmap);
+    return {pixmap};
 }
 
 } // namespace

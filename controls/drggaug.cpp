@@ -158,7 +158,9 @@ int TDragGauge::PercentOf(int value, int total)
         return 0;
     }
     // In 64 bits the hundredfold never overflows; C++ division truncates toward zero.
-    return saturate(static_cast<long double>(static_cast<std::int64_t>(value) * 100 / total));
+    const std::int64_t quotient = static_cast<std::int64_t>(value) * 100 / total;
+    return static_cast<int>(std::clamp<std::int64_t>(quotient, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 int TDragGauge::ScaleByPercent(int percent, int total)

@@ -36,12 +36,12 @@ Decimal toDecimal(long double v, int digits)
 // Adds one to a string of decimal digits.
 void increment(std::string &n)
 {
-    for (auto it = n.rbegin(); it != n.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (std::size_t i = n.size(); i-- > 0;) {
+        if (n[i] != '9') {
+            ++n[i];
             return;
         }
-        *it = '0';
+        n[i] = '0';
     }
     n.insert(n.begin(), '1');
 }
@@ -76,7 +76,8 @@ std::string volumeText(long double v, std::string_view sep)
         return {};
     }
     // Keep the digits down to the hundredths; the next digit rounds the magnitude up.
-    const auto keep = static_cast<std::size_t>(d.exp + 3);
+    const int hundredthsDigits = d.exp + 3; // 0 or more here
+    const auto keep = static_cast<std::size_t>(hundredthsDigits);
     std::string n = d.digits.substr(0, std::min(keep, d.digits.size()));
     n.resize(keep, '0');
     if (keep < d.digits.size() && d.digits[keep] >= '5') {
