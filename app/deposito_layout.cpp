@@ -81,6 +81,16 @@ TImage *image(QWidget *parent, int left, int top, QSize size, const QImage &pict
     return i;
 }
 
+// A picture of the second page: decoded when that page is first shown, not at start. The control
+// has its size from the layout (the picture's own size where the control is sized to it).
+TImage *lazyImage(QWidget *parent, QRect geometry, const QString &picture)
+{
+    auto *i = new TImage(parent);
+    i->setGeometry(geometry);
+    i->setPictureSource([picture] { return Pictures::load(picture); });
+    return i;
+}
+
 // A borderless white memo that wraps its lines and has no scroll bars; Tab leaves it.
 QPlainTextEdit *memo(QWidget *parent, QRect geometry, const QStringList &lines)
 {
@@ -176,8 +186,8 @@ void TForm1::createControls()
     PlayFrame1->setNFrames(7);
 
     // Page 2 "Información".
-    Image3 = image(page2, 0, 0, QSize(400, 270), Pictures::load(QStringLiteral("geometry")), true);
-    Image4 = image(page2, 400, 0, QSize(225, 225), Pictures::load(QStringLiteral("cap")), false);
+    Image3 = lazyImage(page2, QRect(0, 0, 400, 270), QStringLiteral("geometry"));
+    Image4 = lazyImage(page2, QRect(400, 0, 225, 225), QStringLiteral("cap"));
     Memo1 =
         memo(page2, QRect(0, 259, 401, 142),
              {QStringLiteral("Una cuba cilíndrica está colocada horizontalmente."),

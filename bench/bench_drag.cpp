@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <cstring>
 
@@ -49,5 +50,24 @@ int main(int argc, char *argv[])
                      51, int(sweep.size()));
     send(QEvent::MouseButtonRelease, 0);
     report("main window: one changing drag move, end to end", micros, 500.0);
+
+    // The one unavoidable part: copying the changed pixels once (the gauge, the level bar and one
+    // frame of the tank) into a window-sized picture.
+    QImage screen(655, 515, QImage::Format_RGB32);
+    screen.fill(Qt::gray);
+    QImage needle(321, 20, QImage::Format_RGB32), bar(26, 305, QImage::Format_RGB32),
+        frame(320, 240, QImage::Format_RGB32);
+    needle.fill(Qt::red);
+    bar.fill(Qt::cyan);
+    frame.fill(Qt::blue);
+    const double copy = medianMicros([&](int i) {
+        QPainter p(&screen);
+        p.drawImage(71 + (i & 1), 394, needle);
+        p.drawImage(33, 119, bar);
+        p.drawImage(73, 149, frame);
+    });
+    report("copying the changed pixels alone (floor)", copy, 1e9);
+    std::printf("| %-52s | %10.2f x  | <=    5 x  | %s |\n", "drag move against the pixel copies",
+                micros / copy, micros / copy <= 5 ? "met" : "MISSED");
     return 0;
 }

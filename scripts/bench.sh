@@ -21,3 +21,7 @@ if command -v valgrind >/dev/null; then
     moves=216
     echo "| main window: instructions per changing drag move (callgrind) | $(((once - none) / moves)) | | |"
 fi
+
+echo
+# Start-up and memory against a minimal Qt Widgets window, side by side (A B A B ...).
+python3 bench/startup.py build/bin 11

@@ -185,6 +185,65 @@ def case_start(app):
     expect("level bar", 0, app.level())
 
 
+def describe(node):
+    """One line of the accessible tree, as a screen reader reads it."""
+    line = f"{node.getRoleName()}: {node.name!r}"
+    if node.description:
+        line += f" ({node.description})"
+    try:
+        line += f" value {node.queryValue().currentValue:g}"
+    except NotImplementedError:
+        pass
+    try:
+        text = node.queryText()
+        if node.getRole() == pyatspi.ROLE_TEXT:
+            line += f" text {text.getText(0, -1)!r}"
+    except NotImplementedError:
+        pass
+    return line
+
+
+def case_tree(app):
+    # Every control of the first page is in the accessible tree with its name (and value).
+    lines = [describe(node) for node in walk(app.root)]
+    with open(f"{ARTIFACTS}/accessible-tree.txt", "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+    for wanted in ["slider: 'Altura del líquido' value 10",
+                   "progress bar: 'Nivel del depósito' value 0",
+                   "text: 'Longitud depósito (en m.)' text '1'",
+                   "text: 'Diámetro interior (en cm)' text '100'",
+                   "text: 'Altura del agua (en cm)' text '100'",
+                   "label: '0' (Volumen)",
+                   "push button: 'Salir'",
+                   "page tab: 'Nivel depósito'",
+                   "page tab: 'Información'"]:
+        if not any(line.startswith(wanted) for line in lines):
+            raise Failure(f"accessible tree: expected a line {wanted!r}, read:\n" + "\n".join(lines))
+
+
+def case_pages(app):
+    app.drag_gauge_to(63)
+    app.settle("882.82 Litros")
+    tab = app.get(pyatspi.ROLE_PAGE_TAB, name="Información")
+    e = app.extents(tab)
+    app.focus_main()
+    xdotool("mousemove", e.x + e.width // 2, e.y + e.height // 2, "click", 1)
+    wait_for("the second page", lambda: app.find(pyatspi.ROLE_TEXT,
+                                                 name="Explicación del depósito") is not None, 5)
+    if app.find(pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)") is not None:
+        raise Failure("the spin edits still show on the second page")
+    xdotool("key", "Right")  # the arrow keys on the tabs wrap around
+    wait_for("the first page again", lambda: app.find(pyatspi.ROLE_SLIDER,
+                                                      name="Altura del líquido") is not None, 5)
+    expect("gauge after switching pages", 63, app.gauge())
+    expect("volume after switching pages", "882.82 Litros", app.readout("Volumen"))
+    # The Tab key goes from the tabs to the first spin edit.
+    xdotool("key", "Tab")
+    wait_for("the focus on the length", lambda: app.get(
+        pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)").getState().contains(
+            pyatspi.STATE_FOCUSED), 5)
+
+
 def case_dimensions(app):
     app.click_spin_up("Longitud depósito (en m.)")
     app.settle("2094.39 Litros")
@@ -249,6 +308,8 @@ def case_locale(app):
 
 CASES = {
     "start": (case_start, {}),
+    "tree": (case_tree, {}),
+    "pages": (case_pages, {}),
     "dimensions": (case_dimensions, {}),
     "drag": (case_drag, {}),
     "height": (case_height, {}),

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the program against a minimal Qt Widgets window.
+
+Runs the two side by side (A B A B ...), each to its first complete paint and to its exit after
+closing at once, under the offscreen platform and under a private Xvfb. Prints Markdown rows.
+usage: startup.py BUILD_BIN_DIR [RUNS]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+BIN = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+PROGRAMS = {"program": f"{BIN}/bench_startup_app", "minimal": f"{BIN}/bench_startup_minimal"}
+
+
+def run_once(path, env):
+    start = time.perf_counter()
+    proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    line = proc.stdout.readline()
+    painted = time.perf_counter() - start
+    _, status, usage = os.wait4(proc.pid, 0)
+    exited = time.perf_counter() - start
+    proc.stdout.close()
+    if line.strip() != b"painted" or status != 0:
+        raise SystemExit(f"{path} did not paint and exit cleanly")
+    return painted, exited, usage.ru_maxrss  # kilobytes
+
+
+def measure(platform, env):
+    samples = {name: [] for name in PROGRAMS}
+    for _ in range(RUNS):
+        for name, path in PROGRAMS.items():  # A B A B: both see the same machine state
+            samples[name].append(run_once(path, env))
+    med = {name: [statistics.median(col) for col in zip(*rows)] for name, rows in samples.items()}
+    p, m = med["program"], med["minimal"]
+    print(f"| start-up to first paint, {platform} | {p[0] * 1000:.0f} ms | {m[0] * 1000:.0f} ms "
+          f"| {p[0] / m[0]:.2f} x | at most 1.3 x |")
+    print(f"| start-up to exit after closing at once, {platform} | {p[1] * 1000:.0f} ms "
+          f"| {m[1] * 1000:.0f} ms | {p[1] / m[1]:.2f} x | |")
+    print(f"| peak resident memory, {platform} | {p[2] / 1024:.1f} MB | {m[2] / 1024:.1f} MB "
+          f"| +{(p[2] - m[2]) / 1024:.1f} MB | at most +8 MB |")
+
+
+def main():
+    base = dict(os.environ)
+    base.setdefault("XDG_RUNTIME_DIR", "/tmp")
+    print(f"| measure ({RUNS} runs each, medians) | program | minimal Qt window | ratio | target |")
+    print("|---|---|---|---|---|")
+    measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
+                             "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        display = xvfb.stdout.readline().decode().strip()
+        env = dict(base, DISPLAY=f":{display}")
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        measure("Xvfb", env)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
