@@ -1,6 +1,8 @@
 #include "tlabel.h"
 
 #include <QAccessible>
+#include <QPainter>
+#include <QtMath>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -16,6 +18,7 @@ void TLabel::setCaption(const QString &caption)
         return;
     }
     setText(caption);
+    m_layoutValid = false;
     if (m_autoSize) {
         fitToCaption();
     }
@@ -40,5 +43,39 @@ QSize TLabel::textSize() const
         return {width(), std::max(r.height(), fm.height())};
     }
     // An empty caption keeps the height of a line, as an empty label does.
-    return {t.isEmpty() ? 0 : fm.horizontalAdvance(t), fm.height()};
+    return {t.isEmpty() ? 0 : qCeil(layout().size().width()), fm.height()};
+}
+
+const QStaticText &TLabel::layout() const
+{
+    if (!m_layoutValid) {
+        m_layout.setText(text());
+        m_layout.setTextFormat(Qt::PlainText);
+        m_layout.prepare(QTransform(), font());
+        m_layoutValid = true;
+    }
+    return m_layout;
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    // Wrapped and aligned captions are left to the label itself; a single line is drawn from
+    // its cached layout, since read-outs are repainted at every move of a drag.
+    if (wordWrap() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawStaticText(0, 0, layout());
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_layoutValid = false;
+    }
+    QLabel::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 // A label that draws only its letters. With AutoSize (the default) it takes the size of its
 // caption after every change, keeping its left edge; with WordWrap it keeps its width and takes
@@ -21,6 +22,15 @@ public:
     // Sizes the label to its caption as AutoSize does.
     void fitToCaption();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The caption laid out once per change and drawn from that layout at every paint.
+    const QStaticText &layout() const;
+
     bool m_autoSize = true;
+    mutable QStaticText m_layout;
+    mutable bool m_layoutValid = false;
 };

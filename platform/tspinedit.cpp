@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -34,12 +35,27 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter p(this);
-        const int half = height() / 2;
-        const QRect up(0, 0, width(), half);
-        const QRect down(0, half, width(), height() - half);
-        paintHalf(p, up, Button::Up, QStyle::PE_IndicatorArrowUp);
-        paintHalf(p, down, Button::Down, QStyle::PE_IndicatorArrowDown);
+        // Repainted whenever the edit box beneath changes its text: drawn by the style once for
+        // each look (which half is pressed, enabled or not), then copied.
+        const int look = int(pressedHalf()) + (isEnabled() ? 0 : 3);
+        QPixmap &cached = m_cache[look];
+        if (m_cacheKey != palette().cacheKey()) {
+            for (QPixmap &c : m_cache) {
+                c = QPixmap();
+            }
+            m_cacheKey = palette().cacheKey();
+        }
+        if (cached.size() != size() * devicePixelRatio()) {
+            cached = QPixmap(size() * devicePixelRatio());
+            cached.setDevicePixelRatio(devicePixelRatio());
+            cached.fill(Qt::transparent);
+            QPainter p(&cached);
+            const int half = height() / 2;
+            paintHalf(p, QRect(0, 0, width(), half), Button::Up, QStyle::PE_IndicatorArrowUp);
+            paintHalf(p, QRect(0, half, width(), height() - half), Button::Down,
+                      QStyle::PE_IndicatorArrowDown);
+        }
+        QPainter(this).drawPixmap(0, 0, cached);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -61,13 +77,20 @@ protected:
     }
 
 private:
+    // The half shown pressed: the one held, while the mouse is over it.
+    Button pressedHalf() const
+    {
+        const Button held = m_owner->m_pressed;
+        return held != Button::None && m_owner->buttonAt(m_owner->m_mouse) == held ? held
+                                                                                   : Button::None;
+    }
+
     void paintHalf(QPainter &p, const QRect &r, Button which, QStyle::PrimitiveElement arrow)
     {
         QStyleOptionButton opt;
         opt.initFrom(this);
         opt.rect = r;
-        const bool down =
-            m_owner->m_pressed == which && m_owner->buttonAt(m_owner->m_mouse) == which;
+        const bool down = pressedHalf() == which;
         opt.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
         QStyleOption a;
@@ -77,6 +100,8 @@ private:
     }
 
     TSpinEdit *m_owner;
+    QPixmap m_cache[6];
+    qint64 m_cacheKey = 0;
 };
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)

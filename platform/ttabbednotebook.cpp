@@ -1,6 +1,7 @@
 #include "ttabbednotebook.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -37,6 +38,7 @@ void TTabbedNotebook::setPageIndex(int index)
 
 void TTabbedNotebook::setTabFont(const QFont &font)
 {
+    m_pane = QPixmap();
     m_tabs->setFont(font);
     resizeEvent(nullptr);
 }
@@ -48,21 +50,33 @@ void TTabbedNotebook::showPage(int index)
     }
 }
 
-void TTabbedNotebook::paintEvent(QPaintEvent *)
+void TTabbedNotebook::paintEvent(QPaintEvent *event)
 {
+    // The pane lies under every label of the pages, which are repainted at each move of a drag:
+    // it is drawn by the style once and then copied.
+    if (m_pane.size() != size() * devicePixelRatio() || m_paneKey != palette().cacheKey()) {
+        m_pane = QPixmap(size() * devicePixelRatio());
+        m_pane.setDevicePixelRatio(devicePixelRatio());
+        m_pane.fill(Qt::transparent);
+        QPainter p(&m_pane);
+        QStyleOptionTabWidgetFrame opt;
+        opt.initFrom(this);
+        opt.rect = QRect(0, m_tabs->geometry().bottom() - 1, width(),
+                         height() - m_tabs->geometry().bottom() + 1);
+        opt.tabBarSize = m_tabs->size();
+        opt.tabBarRect = m_tabs->geometry();
+        opt.shape = QTabBar::RoundedNorth;
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+        m_paneKey = palette().cacheKey();
+    }
     QPainter p(this);
-    QStyleOptionTabWidgetFrame opt;
-    opt.initFrom(this);
-    opt.rect = QRect(0, m_tabs->geometry().bottom() - 1, width(),
-                     height() - m_tabs->geometry().bottom() + 1);
-    opt.tabBarSize = m_tabs->size();
-    opt.tabBarRect = m_tabs->geometry();
-    opt.shape = QTabBar::RoundedNorth;
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+    p.setClipRegion(event->region());
+    p.drawPixmap(0, 0, m_pane);
 }
 
 void TTabbedNotebook::resizeEvent(QResizeEvent *)
 {
+    m_pane = QPixmap();
     const int h = std::min(m_tabs->sizeHint().height(), 25);
     m_tabs->setGeometry(2, 0, std::min(m_tabs->sizeHint().width(), width() - 4), h);
     for (QWidget *p : std::as_const(m_pages)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QTabBar;
@@ -36,4 +37,6 @@ private:
 
     QTabBar *m_tabs;
     QList<QWidget *> m_pages;
+    QPixmap m_pane;
+    qint64 m_paneKey = 0;
 };
