@@ -1,8 +1,8 @@
 #include "drggaug.h"
 
+#include "valueaccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,41 +27,17 @@ void fill(QPainter &p, int left, int top, int right, int bottom, const QColor &c
 }
 
 // The gauge to assistive technology: a slider with its value, minimum and maximum.
-class DragGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit DragGaugeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Slider) {}
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) {
-            return QStringLiteral("%1 %").arg(gauge()->CurrentPercent());
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return gauge()->CurValue(); }
-    void setCurrentValue(const QVariant &value) override { gauge()->setCurValue(value.toInt()); }
-    QVariant maximumValue() const override { return gauge()->MaxValue(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TDragGauge *gauge() const { return static_cast<TDragGauge *>(widget()); }
-};
-
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TDragGauge") && object->isWidgetType()) {
-        return new DragGaugeAccessible(static_cast<QWidget *>(object));
+    if (className != QLatin1String("TDragGauge") || !object->isWidgetType()) {
+        return nullptr;
     }
-    return nullptr;
+    auto *g = static_cast<TDragGauge *>(object);
+    return new ValueAccessible(g, QAccessible::Slider,
+                               {[g] { return g->CurValue(); }, [] { return 0; },
+                                [g] { return g->MaxValue(); },
+                                [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
+                                [g](int v) { g->setCurValue(v); }});
 }
 
 } // namespace

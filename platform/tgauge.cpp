@@ -1,49 +1,25 @@
 #include "tgauge.h"
 
+#include "valueaccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
 // The level bar to assistive technology: a progress bar with its value and percentage.
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit GaugeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) {
-            return QStringLiteral("%1%").arg(gauge()->PercentDone());
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return gauge()->Progress(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return gauge()->MaxValue(); }
-    QVariant minimumValue() const override { return gauge()->MinValue(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TGauge *gauge() const { return static_cast<TGauge *>(widget()); }
-};
-
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TGauge") && object->isWidgetType()) {
-        return new GaugeAccessible(static_cast<QWidget *>(object));
+    if (className != QLatin1String("TGauge") || !object->isWidgetType()) {
+        return nullptr;
     }
-    return nullptr;
+    auto *g = static_cast<TGauge *>(object);
+    return new ValueAccessible(g, QAccessible::ProgressBar,
+                               {[g] { return g->Progress(); }, [g] { return g->MinValue(); },
+                                [g] { return g->MaxValue(); },
+                                [g] { return QStringLiteral("%1%").arg(g->PercentDone()); },
+                                nullptr});
 }
 } // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+
+#include <functional>
+
+// A control that shows a value (a slider, a progress bar) as assistive technology sees it: its
+// role, its current, minimum and maximum value, and the value as text.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    struct Value
+    {
+        std::function<int()> current;
+        std::function<int()> minimum;
+        std::function<int()> maximum;
+        std::function<QString()> text;
+        std::function<void(int)> set; // none: read only
+    };
+
+    ValueAccessible(QWidget *widget, QAccessible::Role role, Value value)
+        : QAccessibleWidget(widget, role), m_value(std::move(value))
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? m_value.text() : QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return m_value.current(); }
+    void setCurrentValue(const QVariant &v) override
+    {
+        if (m_value.set) {
+            m_value.set(v.toInt());
+        }
+    }
+    QVariant maximumValue() const override { return m_value.maximum(); }
+    QVariant minimumValue() const override { return m_value.minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Value m_value;
+};
