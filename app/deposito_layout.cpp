@@ -35,23 +35,10 @@ const QColor aqua(0, 255, 255);
 const QColor purple(128, 0, 128);
 const QColor silver(192, 192, 192);
 
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
-
 TLabel *label(QWidget *parent, int left, int top, const QString &caption, const QFont &font,
               const QColor &colour)
 {
-    auto *l = new TLabel(parent);
-    l->move(left, top);
-    l->setFont(font);
-    setTextColour(l, colour);
-    l->setCaption(caption);
-    return l;
+    return TLabel::create(parent, {left, top}, caption, font, colour);
 }
 
 // A label in the window's font and text colour.

@@ -28,21 +28,6 @@ std::function<void(const QString &)> TAboutBox::ShowMessage = [](const QString &
 };
 const QString TAboutBox::kNoBrowser = QStringLiteral("Lo siento, no se encontró tu navegador");
 
-namespace {
-TLabel *label(QWidget *parent, QRect geometry, const QString &caption, const QFont &font,
-              const QColor &colour)
-{
-    auto *l = new TLabel(parent);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    l->setCaption(caption);
-    return l;
-}
-} // namespace
-
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
@@ -75,34 +60,32 @@ void TAboutBox::createControls()
     ProgramIcon = new TImage(this);
     ProgramIcon->move(16, 12);
     ProgramIcon->setPicture(Pictures::load(QStringLiteral("about")), true);
-    Label1 = label(this, {112, 6, 209, 43}, Identity::collection,
-                   Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
+    Label1 = TLabel::create(this, {112, 6}, Identity::collection,
+                            Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209
     Label1->resize(209, Label1->height());
     Label1->fitToCaption();
     Bevel1 = new TBevel(TBevel::bsTopLine, this);
     Bevel1->setGeometry(64, 142, 297, 3);
-    Label2 = label(this, {105, 69, 0, 0}, Identity::copyright, font(), black);
-    Label3 =
-        label(this, {107, 153, 0, 0}, QStringLiteral("Memoria física disponible:"), font(), black);
-    PhysMem = label(this, {259, 153, 0, 0}, QStringLiteral("0"), font(), black);
-    Label4 = label(this, {107, 175, 0, 0}, QStringLiteral("Memoria usada:"), font(), black);
-    FreeRes = label(this, {260, 175, 0, 0}, QStringLiteral("0"), font(), black);
+    Label2 = TLabel::create(this, {105, 69}, Identity::copyright, font(), black);
+    Label3 = TLabel::create(this, {107, 153}, QStringLiteral("Memoria física disponible:"), font(),
+                            black);
+    PhysMem = TLabel::create(this, {259, 153}, QStringLiteral("0"), font(), black);
+    Label4 = TLabel::create(this, {107, 175}, QStringLiteral("Memoria usada:"), font(), black);
+    FreeRes = TLabel::create(this, {260, 175}, QStringLiteral("0"), font(), black);
     Label5 = new TLabel(this);
     Label5->setAutoSize(false);
     Label5->setGeometry(96, 96, 243, 41);
     Label5->setFont(Fonts::font(Face::MsSansSerif, 13, true));
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(true);
-    QPalette red = Label5->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Label5->setPalette(red);
+    Label5->setColour(QColor(255, 0, 0));
     Label5->setCaption(Identity::series);
     QFont link = Fonts::font(Face::Arial, 12);
     link.setUnderline(true);
-    Label6 = label(this, {105, 53, 0, 0},
-                   QStringLiteral("%1 (%2)").arg(Identity::author, Identity::webHost), link,
-                   QColor(0, 0, 255));
+    Label6 = TLabel::create(this, {105, 53},
+                            QStringLiteral("%1 (%2)").arg(Identity::author, Identity::webHost),
+                            link, QColor(0, 0, 255));
     Label6->setCursor(Qt::WhatsThisCursor);
     Label6->installEventFilter(this);
 

@@ -12,6 +12,24 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+TLabel *TLabel::create(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
+                       const QColor &colour)
+{
+    auto *l = new TLabel(parent);
+    l->move(at);
+    l->setFont(font);
+    l->setColour(colour);
+    l->setCaption(caption);
+    return l;
+}
+
+void TLabel::setColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
 void TLabel::setCaption(const QString &caption)
 {
     if (caption == text()) {
@@ -61,7 +79,9 @@ void TLabel::paintEvent(QPaintEvent *event)
 {
     // Wrapped and aligned captions are left to the label itself; a single line is drawn from
     // its cached layout, since read-outs are repainted at every move of a drag.
-    if (wordWrap() || text().isEmpty()) {
+    // (A static text underlines only its first run of glyphs: underlined captions are left to
+    // the label too.)
+    if (wordWrap() || text().isEmpty() || font().underline()) {
         QLabel::paintEvent(event);
         return;
     }

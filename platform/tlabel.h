@@ -11,6 +11,11 @@ class TLabel : public QLabel
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent = nullptr);
+    // A label at a place of its parent, in a font and colour of its own, sized to its caption.
+    static TLabel *create(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
+                          const QColor &colour);
+
+    void setColour(const QColor &colour);
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);

@@ -120,14 +120,24 @@ void tst_Frames::framesOfAStripThatDoesNotDivide()
     }
 }
 
-void tst_Frames::writingTheShownFrameDrawsNothing()
+namespace {
+// A shown player of a 70-pixel strip in 7 frames, its paints counted from now on.
+void showStrip(CountingPlayer &f)
 {
-    CountingPlayer f;
     const QImage s = strip(70, 10);
     f.setImagenBMP(&s);
     f.setNFrames(7);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    f.paints = 0;
+}
+} // namespace
+
+void tst_Frames::writingTheShownFrameDrawsNothing()
+{
+    CountingPlayer f;
+    showStrip(f);
     f.setFrameActual(4);
     QCoreApplication::processEvents();
     f.paints = 0;
@@ -139,13 +149,7 @@ void tst_Frames::writingTheShownFrameDrawsNothing()
 void tst_Frames::newFrameIsDrawnBeforeTheWriteReturns()
 {
     CountingPlayer f;
-    const QImage s = strip(70, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(7);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCoreApplication::processEvents();
-    f.paints = 0;
+    showStrip(f);
     f.setFrameActual(5);
     QCOMPARE(f.paints, 1);
 }
