@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
         p.drawImage(33, 119, bar);
         p.drawImage(73, 149, frame);
     });
-    report("copying the changed pixels alone (floor)", copy, 1e9);
+    reportFloor("copying the changed pixels alone (floor)", copy);
     std::printf("| %-52s | %10.2f x  | <=    5 x  | %s |\n", "drag move against the pixel copies",
                 micros / copy, micros / copy <= 5 ? "met" : "MISSED");
     return 0;

@@ -22,6 +22,12 @@ template <typename Fn> double medianMicros(Fn &&fn, int rounds = 51, int batch =
     return samples[static_cast<std::size_t>(rounds / 2)];
 }
 
+// A figure measured for comparison only, without a target of its own.
+inline void reportFloor(const char *name, double micros)
+{
+    std::printf("| %-52s | %10.3f us |            |     |\n", name, micros);
+}
+
 inline void report(const char *name, double micros, double targetMicros)
 {
     std::printf("| %-52s | %10.3f us | < %6.0f us | %s |\n", name, micros, targetMicros,

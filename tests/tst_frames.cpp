@@ -28,6 +28,14 @@ int columnShown(TPlayFrame &f, int x)
     return qRed(c) | (qGreen(c) << 8);
 }
 
+// Gives the player a strip `width` pixels wide and 10 high, cut into `frames` frames.
+void loadStrip(TPlayFrame &f, int width, std::uint16_t frames)
+{
+    const QImage s = strip(width, 10);
+    f.setImagenBMP(&s);
+    f.setNFrames(frames);
+}
+
 class CountingPlayer : public TPlayFrame
 {
 public:
@@ -124,9 +132,7 @@ namespace {
 // A shown player of a 70-pixel strip in 7 frames, its paints counted from now on.
 void showStrip(CountingPlayer &f)
 {
-    const QImage s = strip(70, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(7);
+    loadStrip(f, 70, 7);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCoreApplication::processEvents();
@@ -169,9 +175,7 @@ void tst_Frames::sizeSnapsBackToOneFrame()
 void tst_Frames::fewerFramesKeepFrameActualAndReadNothingOutside()
 {
     TPlayFrame f;
-    const QImage s = strip(70, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(7);
+    loadStrip(f, 70, 7);
     f.setFrameActual(7);
     f.setNFrames(3);
     QCOMPARE(f.FrameActual(), 7);
@@ -190,9 +194,7 @@ void tst_Frames::fewerFramesKeepFrameActualAndReadNothingOutside()
 void tst_Frames::frameZeroReadsNothingOutside()
 {
     TPlayFrame f;
-    const QImage s = strip(70, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(7);
+    loadStrip(f, 70, 7);
     f.setFrameActual(0);
     QCOMPARE(f.sourceRect(0), QRect(-10, 0, 10, 10));
     QCOMPARE(columnShown(f, 5), -1);
@@ -201,9 +203,7 @@ void tst_Frames::frameZeroReadsNothingOutside()
 void tst_Frames::zeroFramesAreRefused()
 {
     TPlayFrame f;
-    const QImage s = strip(70, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(7);
+    loadStrip(f, 70, 7);
     f.setNFrames(0);
     QCOMPARE(f.NFrames(), 7);
     QCOMPARE(f.frameWidth(), 10);
@@ -263,9 +263,7 @@ void tst_Frames::playWraps()
     QFETCH(int, from);
     QFETCH(QList<int>, frames);
     TPlayFrame f;
-    const QImage s = strip(40, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(4);
+    loadStrip(f, 40, 4);
     f.setFrameActual(std::uint16_t(from));
     f.setSentido(forward);
     f.setLedStatus(lsBlink);
@@ -294,9 +292,7 @@ void tst_Frames::oneShotStop()
     QFETCH(int, from);
     QFETCH(int, end);
     TPlayFrame f;
-    const QImage s = strip(40, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(4);
+    loadStrip(f, 40, 4);
     f.setFrameActual(std::uint16_t(from));
     f.setSentido(forward);
     f.setFrameStop(true);
@@ -339,9 +335,7 @@ void tst_Frames::singleFrameStrip()
 void tst_Frames::timerPlaysAndStopsOnce()
 {
     TPlayFrame f;
-    const QImage s = strip(40, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(4);
+    loadStrip(f, 40, 4);
     f.setBlinkRate(5);
     f.setFrameStop(true);
     int stopped = 0;
@@ -373,9 +367,7 @@ void tst_Frames::blinkRateTakesEffectAtOnce()
 void tst_Frames::ledOnStopsWithoutEvent()
 {
     TPlayFrame f;
-    const QImage s = strip(40, 10);
-    f.setImagenBMP(&s);
-    f.setNFrames(4);
+    loadStrip(f, 40, 4);
     int stopped = 0;
     f.OnStopped = [&](QObject *) { ++stopped; };
     f.setLedStatus(lsBlink);
