@@ -148,6 +148,9 @@ void TForm1::Timer1Timer(QObject *Sender)
 
 void TForm1::Button1Click(QObject *)
 {
+    if (AboutBox == nullptr && NeedAboutBox) {
+        NeedAboutBox();
+    }
     if (AboutBox != nullptr) {
         AboutBox->show();
         AboutBox->raise();

@@ -3,6 +3,7 @@
 #include "tform.h"
 
 #include <cstdint>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -70,6 +71,9 @@ public:
     void SalirClick(QObject *Sender);
     void Button1Click(QObject *Sender);
     void Timer1Timer(QObject *Sender);
+
+    // Builds the About box when it is asked for before it exists.
+    std::function<void()> NeedAboutBox;
 
 private:
     void createControls();

@@ -168,7 +168,7 @@ void TForm1::createControls()
     DragGauge1->setTextStyle(tsNone);
     PlayFrame1 = new TPlayFrame(page1);
     PlayFrame1->move(66, 62);
-    const QImage tank = Pictures::load(QStringLiteral("tank-strip"));
+    const QImage tank = Pictures::decode(QStringLiteral("tank-strip"));
     PlayFrame1->setImagenBMP(&tank);
     PlayFrame1->setNFrames(7);
 

@@ -1,5 +1,5 @@
-#include "deposito.h"
-#include "reabout.h"
+#include "fonts.h"
+#include "session.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,13 +29,13 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    Fonts::preload();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
-    TForm1 form;
-    TAboutBox about; // created hidden; the main window's timer shows it
-    form.show();
+    Session session;
+    session.show();
     return QApplication::exec();
 }

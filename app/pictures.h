@@ -8,4 +8,7 @@ namespace Pictures {
 // Decodes the named picture ("tank-strip", "scale", "geometry", "cap", "glyph-salir", "about",
 // "icon") into 32-bit pixels, ready to be copied without further conversion.
 QImage load(const QString &name);
+// The same picture in the form its file stores (the tank strip has 8-bit pixels), for a control
+// that converts only the part it shows.
+QImage decode(const QString &name);
 } // namespace Pictures

@@ -2,7 +2,8 @@
 // prints "painted" when the main window's first paint is complete and then closes the window at
 // once. bench/startup.py times it against minimal_main.cpp.
 #include "deposito.h"
-#include "reabout.h"
+#include "fonts.h"
+#include "session.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,14 +40,14 @@ private:
 
 int main(int argc, char *argv[])
 {
+    Fonts::preload();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    TForm1 form;
-    TAboutBox about;
-    FirstPaint probe(form.windowHandle() ? &form : &form);
-    form.installEventFilter(&probe);
-    form.show();
+    Session session;
+    FirstPaint probe(&session.form());
+    session.form().installEventFilter(&probe);
+    session.show();
     return QApplication::exec();
 }

@@ -40,6 +40,7 @@ void TPlayFrame::setImagenBMP(const QImage *picture)
         return;
     }
     FImagenBMP = picture != nullptr ? *picture : QImage();
+    m_converted.clear();
     FNFrames = 1;
     FFrameWidth = FImagenBMP.width();
     keepFrameSize();
@@ -95,6 +96,7 @@ void TPlayFrame::setNFrames(std::uint16_t n)
     }
     FNFrames = n;
     FFrameWidth = FImagenBMP.width() / n;
+    m_converted.clear();
     keepFrameSize();
     update();
 }
@@ -165,9 +167,31 @@ void TPlayFrame::paintEvent(QPaintEvent *)
     if (inside != source) {
         p.fillRect(rect(), Qt::black);
     }
-    if (!inside.isEmpty()) {
-        p.drawImage(inside.translated(-source.topLeft()), FImagenBMP, inside);
+    if (inside.isEmpty()) {
+        return;
     }
+    const QPoint at = inside.topLeft() - source.topLeft();
+    switch (FImagenBMP.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        p.drawImage(at, FImagenBMP, inside);
+        break;
+    default:
+        p.drawImage(at, converted(inside));
+        break;
+    }
+}
+
+const QImage &TPlayFrame::converted(const QRect &inside)
+{
+    for (const auto &[part, pixels] : m_converted) {
+        if (part == inside) {
+            return pixels;
+        }
+    }
+    const QImage pixels = FImagenBMP.copy(inside).convertToFormat(
+        FImagenBMP.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return m_converted.emplace_back(inside, pixels).second;
 }
 
 void TPlayFrame::resizeEvent(QResizeEvent *event)

@@ -1,17 +1,61 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
+
+#include <future>
+
+#ifdef ND_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace Fonts {
+
+namespace {
+// Reading the font configuration is the largest single cost of the first text layout.
+std::future<void> &configReading()
+{
+    static std::future<void> reading;
+    return reading;
+}
+} // namespace
+
+void preload()
+{
+#ifdef ND_HAVE_FONTCONFIG
+    if (!configReading().valid()) {
+        configReading() = std::async(std::launch::async, [] { FcInit(); });
+    }
+#endif
+}
 
 void load()
 {
     static const bool loaded = [] {
-        for (const char *file :
-             {"LiberationSans-Regular", "LiberationSans-Bold", "LiberationSerif-Regular",
-              "LiberationSerif-Bold", "DejaVuSans-Bold"}) {
+        if (configReading().valid()) {
+            configReading().wait();
+        }
+        struct Shipped
+        {
+            const char *family;
+            const char *style;
+            const char *file;
+        };
+        for (const Shipped &face : {
+                 Shipped{"Liberation Sans", "Regular", "LiberationSans-Regular"},
+                 Shipped{"Liberation Sans", "Bold", "LiberationSans-Bold"},
+                 Shipped{"Liberation Serif", "Regular", "LiberationSerif-Regular"},
+                 Shipped{"Liberation Serif", "Bold", "LiberationSerif-Bold"},
+                 Shipped{"DejaVu Sans", "Bold", "DejaVuSans-Bold"},
+             }) {
+            // Where the system has the face, the system's copy is the one drawn anyway; a second
+            // copy would only cost its reading and its memory.
+            if (QFontDatabase::styles(QLatin1String(face.family))
+                    .contains(QLatin1String(face.style))) {
+                continue;
+            }
             QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
+                QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face.file)));
         }
         return true;
     }();

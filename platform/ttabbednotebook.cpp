@@ -38,7 +38,7 @@ void TTabbedNotebook::setPageIndex(int index)
 
 void TTabbedNotebook::setTabFont(const QFont &font)
 {
-    m_pane = QPixmap();
+    m_pane = QImage();
     m_tabs->setFont(font);
     resizeEvent(nullptr);
 }
@@ -50,33 +50,67 @@ void TTabbedNotebook::showPage(int index)
     }
 }
 
+QRect TTabbedNotebook::paneRect() const
+{
+    const int top = m_tabs->geometry().bottom() - 1;
+    return {0, top, width(), height() - top};
+}
+
+QStyleOptionTabWidgetFrame TTabbedNotebook::paneOption(const QRect &rect) const
+{
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    opt.rect = rect;
+    opt.tabBarSize = m_tabs->size();
+    opt.tabBarRect = m_tabs->geometry();
+    opt.shape = QTabBar::RoundedNorth;
+    return opt;
+}
+
+namespace {
+// The pane's frame lies within this many pixels of its edges; inside them it is one colour.
+constexpr int kRim = 8;
+} // namespace
+
 void TTabbedNotebook::paintEvent(QPaintEvent *event)
 {
-    // The pane lies under every label of the pages, which are repainted at each move of a drag:
-    // it is drawn by the style once and then copied.
-    if (m_pane.size() != size() * devicePixelRatio() || m_paneKey != palette().cacheKey()) {
-        m_pane = QPixmap(size() * devicePixelRatio());
-        m_pane.setDevicePixelRatio(devicePixelRatio());
-        m_pane.fill(Qt::transparent);
-        QPainter p(&m_pane);
-        QStyleOptionTabWidgetFrame opt;
-        opt.initFrom(this);
-        opt.rect = QRect(0, m_tabs->geometry().bottom() - 1, width(),
-                         height() - m_tabs->geometry().bottom() + 1);
-        opt.tabBarSize = m_tabs->size();
-        opt.tabBarRect = m_tabs->geometry();
-        opt.shape = QTabBar::RoundedNorth;
-        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
-        m_paneKey = palette().cacheKey();
-    }
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.drawPixmap(0, 0, m_pane);
+    const QRect pane = paneRect();
+    if (devicePixelRatio() != 1 || pane.width() <= 2 * kRim || pane.height() <= 2 * kRim) {
+        const QStyleOptionTabWidgetFrame opt = paneOption(pane);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+        return;
+    }
+    // The pane lies under every label of the pages, which are repainted at each move of a drag.
+    // Its edges are the same all along, so the style draws it once at a small size and the
+    // pieces are copied and stretched: a fill of one colour is all a repaint inside costs.
+    if (m_pane.isNull() || m_paneKey != palette().cacheKey()) {
+        m_pane = QImage(2 * kRim + 1, 2 * kRim + 1, QImage::Format_ARGB32_Premultiplied);
+        m_pane.fill(Qt::transparent);
+        QPainter small(&m_pane);
+        const QStyleOptionTabWidgetFrame opt = paneOption(m_pane.rect());
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &small, this);
+        m_paneKey = palette().cacheKey();
+    }
+    const int l = pane.left(), t = pane.top(), r = pane.right() - kRim + 1,
+              b = pane.bottom() - kRim + 1;
+    const int w = pane.width() - 2 * kRim, h = pane.height() - 2 * kRim;
+    p.fillRect(QRect(l + kRim, t + kRim, w, h), QColor::fromRgba(m_pane.pixel(kRim, kRim)));
+    // Corners, then edges stretched from their middle row or column.
+    p.drawImage(QPoint(l, t), m_pane, QRect(0, 0, kRim, kRim));
+    p.drawImage(QPoint(r, t), m_pane, QRect(kRim + 1, 0, kRim, kRim));
+    p.drawImage(QPoint(l, b), m_pane, QRect(0, kRim + 1, kRim, kRim));
+    p.drawImage(QPoint(r, b), m_pane, QRect(kRim + 1, kRim + 1, kRim, kRim));
+    p.drawImage(QRect(l + kRim, t, w, kRim), m_pane, QRect(kRim, 0, 1, kRim));
+    p.drawImage(QRect(l + kRim, b, w, kRim), m_pane, QRect(kRim, kRim + 1, 1, kRim));
+    p.drawImage(QRect(l, t + kRim, kRim, h), m_pane, QRect(0, kRim, kRim, 1));
+    p.drawImage(QRect(r, t + kRim, kRim, h), m_pane, QRect(kRim + 1, kRim, kRim, 1));
 }
 
 void TTabbedNotebook::resizeEvent(QResizeEvent *)
 {
-    m_pane = QPixmap();
+    m_pane = QImage();
     const int h = std::min(m_tabs->sizeHint().height(), 25);
     m_tabs->setGeometry(2, 0, std::min(m_tabs->sizeHint().width(), width() - 4), h);
     for (QWidget *p : std::as_const(m_pages)) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QTabBar;
+class QStyleOptionTabWidgetFrame;
 
 // A row of tabs along the top edge and below it the area of the current page. Every page fills the
 // area from 4 pixels in at the left, right and bottom and 27 pixels down from the top. Only the
@@ -34,9 +35,12 @@ protected:
 
 private:
     void showPage(int index);
+    QStyleOptionTabWidgetFrame paneOption(const QRect &rect) const;
+    QRect paneRect() const;
 
     QTabBar *m_tabs;
     QList<QWidget *> m_pages;
-    QPixmap m_pane;
+    // The pane as the style draws it at a small size: nine pieces of it rebuild the whole pane.
+    QImage m_pane;
     qint64 m_paneKey = 0;
 };

@@ -57,6 +57,7 @@ private slots:
     void construction();
     void tankStripSetUp();
     void framesOfAStripThatDoesNotDivide();
+    void eightBitStripShowsTheSameFrames();
     void writingTheShownFrameDrawsNothing();
     void newFrameIsDrawnBeforeTheWriteReturns();
     void sizeSnapsBackToOneFrame();
@@ -124,6 +125,35 @@ void tst_Frames::framesOfAStripThatDoesNotDivide()
         const QImage shown = f.grab().toImage();
         for (int x = 0; x < shown.width(); ++x) {
             QVERIFY(shown.pixel(x, 0) != qRgb(255, 0, 255));
+        }
+    }
+}
+
+void tst_Frames::eightBitStripShowsTheSameFrames()
+{
+    // An 8-bit strip is converted frame by frame as frames are shown; every frame, the partly
+    // outside ones and those after a change of frames or of picture, must show as its 32-bit form.
+    const auto eightBit = [](const QImage &rgb) {
+        return rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    };
+    QImage wide = strip(210, 10, 77);
+    QImage reversed = wide.mirrored(true, false);
+    TPlayFrame plain, indexed;
+    for (const QImage &picture : {wide, reversed}) {
+        const QImage small = eightBit(picture);
+        QCOMPARE(small.format(), QImage::Format_Indexed8);
+        QCOMPARE(small.convertToFormat(QImage::Format_RGB32), picture);
+        plain.setImagenBMP(&picture);
+        indexed.setImagenBMP(&small);
+        QCOMPARE(indexed.grab().toImage(), plain.grab().toImage());
+        for (const std::uint16_t frames : {7, 3, 4, 1}) {
+            plain.setNFrames(frames);
+            indexed.setNFrames(frames);
+            for (std::uint16_t k = 0; k <= 8; ++k) {
+                plain.setFrameActual(k);
+                indexed.setFrameActual(k);
+                QCOMPARE(indexed.grab().toImage(), plain.grab().toImage());
+            }
         }
     }
 }

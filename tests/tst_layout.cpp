@@ -8,9 +8,12 @@
 #include "ttabbednotebook.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +29,8 @@ private slots:
     void stateAtStart();
     void pageSwitchKeepsEveryValue();
     void arrowKeysOnTheTabsWrap();
+    void paneIsTheStylesPane_data();
+    void paneIsTheStylesPane();
     void tabOrder_data();
     void tabOrder();
     void altSClosesTheWindow();
@@ -228,6 +233,66 @@ void tst_Layout::arrowKeysOnTheTabsWrap()
     QCOMPARE(w.TabbedNotebook1->PageIndex(), 1);
     QTest::keyClick(tabs, Qt::Key_Right);
     QCOMPARE(w.TabbedNotebook1->PageIndex(), 0);
+}
+
+void tst_Layout::paneIsTheStylesPane_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("repainted");
+    QTest::newRow("main window's notebook") << QSize(638, 445) << QRect();
+    QTest::newRow("small") << QSize(60, 50) << QRect();
+    QTest::newRow("smallest that is pieced") << QSize(30, 50) << QRect();
+    QTest::newRow("too small to piece") << QSize(12, 40) << QRect();
+    QTest::newRow("a read-out's area repainted") << QSize(638, 445) << QRect(100, 340, 260, 45);
+    QTest::newRow("across an edge") << QSize(638, 445) << QRect(600, 400, 60, 60);
+}
+
+// The pane is pieced together from a small drawing: it must match the style's own drawing of
+// the whole pane pixel for pixel, at any size and in any partial repaint.
+void tst_Layout::paneIsTheStylesPane()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, repainted);
+    TTabbedNotebook nb;
+    nb.addPage(QStringLiteral("Nivel depósito"));
+    nb.addPage(QStringLiteral("Información"));
+    nb.resize(size);
+    nb.grab(); // lays the tabs out
+
+    const int top = nb.tabBar()->geometry().bottom() - 1;
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(&nb);
+    opt.rect = QRect(0, top, size.width(), size.height() - top);
+    opt.tabBarSize = nb.tabBar()->size();
+    opt.tabBarRect = nb.tabBar()->geometry();
+    opt.shape = QTabBar::RoundedNorth;
+    const QColor under(12, 34, 56);
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(under);
+    {
+        QPainter p(&expected);
+        nb.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, &nb);
+    }
+
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(under);
+    if (repainted.isValid()) {
+        // A first full paint fills the cache; a partial one over the cleared area must change
+        // nothing.
+        nb.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect area = repainted & QRect(QPoint(), size);
+        QPainter(&drawn).fillRect(area, under);
+        nb.render(&drawn, area.topLeft(), QRegion(area), QWidget::DrawChildren);
+        QImage before(size, QImage::Format_ARGB32_Premultiplied);
+        before.fill(under);
+        nb.render(&before, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(drawn, before);
+    }
+    // Below the tabs, where nothing but the pane is drawn.
+    drawn.fill(under);
+    nb.tabBar()->hide();
+    nb.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(drawn, expected);
 }
 
 void tst_Layout::tabOrder_data()

@@ -2,6 +2,7 @@
 #include "identity.h"
 #include "reabout.h"
 #include "regional.h"
+#include "session.h"
 #include "timage.h"
 #include "tlabel.h"
 
@@ -44,6 +45,8 @@ private slots:
     void everyClickTriesAgain();
     void clickOnTheLinkStartsTheSequence();
     void opensOnceAboutOneSecondAfterStart();
+    void sessionBuildsTheBoxRightAfterTheFirstPaint();
+    void boxAskedForBeforeAnyPaintIsBuilt();
     void closingOnlyHides_data();
     void closingOnlyHides();
 
@@ -184,6 +187,31 @@ void tst_AboutBox::clickOnTheLinkStartsTheSequence()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.Label6, Qt::LeftButton);
     QCOMPARE(m_calls, QStringList{Identity::webAddress});
+}
+
+void tst_AboutBox::sessionBuildsTheBoxRightAfterTheFirstPaint()
+{
+    QVERIFY(AboutBox == nullptr);
+    {
+        Session session;
+        QVERIFY(AboutBox == nullptr); // nothing of it delays the main window
+        session.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&session.form()));
+        QTRY_VERIFY(AboutBox != nullptr);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->PhysMem->Caption(), "262,144 KB");
+        QTRY_VERIFY_WITH_TIMEOUT(AboutBox->isVisible(), 5000);
+    }
+    QVERIFY(AboutBox == nullptr);
+}
+
+void tst_AboutBox::boxAskedForBeforeAnyPaintIsBuilt()
+{
+    Session session; // never shown, so never painted
+    session.form().Button1Click(nullptr);
+    QVERIFY(AboutBox != nullptr);
+    QVERIFY(AboutBox->isVisible());
+    AboutBox->close();
 }
 
 void tst_AboutBox::opensOnceAboutOneSecondAfterStart()

@@ -1,0 +1,44 @@
+#include "session.h"
+
+#include "deposito.h"
+#include "reabout.h"
+
+#include <QEvent>
+
+Session::Session() : m_form(std::make_unique<TForm1>())
+{
+    // Should the window not be painted before the box is due (it may open minimised), the box is
+    // built when it is first asked for.
+    m_form->NeedAboutBox = [this] { createAboutBox(); };
+}
+
+Session::~Session()
+{
+    m_form->NeedAboutBox = nullptr;
+    m_about.reset();
+    m_form.reset();
+}
+
+void Session::show()
+{
+    // The client area covers the whole window and paints its background, so it is painted first.
+    m_form->client()->installEventFilter(this);
+    m_form->show();
+}
+
+bool Session::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->client() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Queued: it runs once this paint has reached the screen.
+        QMetaObject::invokeMethod(this, &Session::createAboutBox, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Session::createAboutBox()
+{
+    if (AboutBox == nullptr) {
+        m_about = std::make_unique<TAboutBox>();
+    }
+}
