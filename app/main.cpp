@@ -2,7 +2,6 @@
 #include "session.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
     Session session;
     session.show();

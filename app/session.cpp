@@ -1,12 +1,20 @@
 #include "session.h"
 
 #include "deposito.h"
+#include "pictures.h"
 #include "reabout.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 
-Session::Session() : m_form(std::make_unique<TForm1>())
+Session::Session()
 {
+    // From the decoded picture: an icon given a file name probes every image format plug-in.
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(Pictures::decode(QStringLiteral("icon")))));
+    m_form = std::make_unique<TForm1>();
     // Should the window not be painted before the box is due (it may open minimised), the box is
     // built when it is first asked for.
     m_form->NeedAboutBox = [this] { createAboutBox(); };

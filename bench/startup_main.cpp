@@ -6,7 +6,6 @@
 #include "session.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,7 +43,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     Session session;
     FirstPaint probe(&session.form());
     session.form().installEventFilter(&probe);

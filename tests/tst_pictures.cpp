@@ -17,6 +17,7 @@ private slots:
     void glyphCornerIsTheTransparentGrey();
     void framesDifferOnlyInsideTheTank();
     void liquidLowerInEveryFrame();
+    void decodingLoadsNoImagePlugin();
 };
 
 void tst_Pictures::sizes_data()
@@ -37,6 +38,9 @@ void tst_Pictures::sizes()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QCOMPARE(Pictures::load(name).size(), size);
+    const QImage stored = Pictures::decode(name);
+    QCOMPARE(stored.size(), size);
+    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), Pictures::load(name));
 }
 
 void tst_Pictures::scaleTicks_data()
@@ -141,6 +145,27 @@ void tst_Pictures::liquidLowerInEveryFrame()
         QVERIFY(liquid > 0);
         previous = liquid;
     }
+}
+
+// Every picture is read by its own decoder: guessing the format would load, and keep, every image
+// plug-in of the system.
+void tst_Pictures::decodingLoadsNoImagePlugin()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        QSKIP("the loaded libraries cannot be listed here");
+    }
+    for (const char *name :
+         {"tank-strip", "scale", "geometry", "cap", "glyph-salir", "icon", "about"}) {
+        QVERIFY(!Pictures::decode(QLatin1String(name)).isNull());
+    }
+    QByteArrayList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/")) {
+            plugins << line.mid(line.lastIndexOf(' ') + 1);
+        }
+    }
+    QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 }
 
 QTEST_MAIN(tst_Pictures)
