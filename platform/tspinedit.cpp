@@ -18,6 +18,7 @@ std::function<void()> TSpinEdit::Beep = [] { QApplication::beep(); };
 
 namespace {
 constexpr int kButtonWidth = 15;
+constexpr int kFrameReach = 2;
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
 } // namespace
@@ -107,7 +108,8 @@ private:
 TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
 {
     m_edit = new QLineEdit(this);
-    m_edit->setTextMargins(0, 0, kButtonWidth, 0);
+    // The frame is drawn here, around the edit box, so that a new text repaints only the text.
+    m_edit->setFrame(false);
     m_edit->installEventFilter(this);
     m_buttons = new Buttons(this);
     m_repeat = new QTimer(this);
@@ -274,8 +276,10 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::FocusIn:
             m_edit->selectAll();
+            update(); // the frame shows the focus
             break;
         case QEvent::FocusOut: {
+            update();
             // Only a number is brought into range; any other text stays as typed.
             if (core::parseWholeNumber(m_edit->text().toStdString())) {
                 const int v = Value();
@@ -292,9 +296,51 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QStyleOptionFrame TSpinEdit::frameOption() const
+{
+    // What a framed edit box of this size would give its style.
+    QStyleOptionFrame opt;
+    opt.initFrom(m_edit);
+    opt.rect = rect();
+    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_edit);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (m_edit->isReadOnly()) {
+        opt.state |= QStyle::State_ReadOnly;
+    }
+    opt.features = QStyleOptionFrame::None;
+    return opt;
+}
+
+void TSpinEdit::paintEvent(QPaintEvent *event)
+{
+    // Inside the frame the edit box paints everything itself: a new text repaints no frame.
+    if (m_edit->geometry().contains(event->region().boundingRect())) {
+        return;
+    }
+    QPainter p(this);
+    const QStyleOptionFrame opt = frameOption();
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, m_edit);
+}
+
+void TSpinEdit::changeEvent(QEvent *event)
+{
+    // The frame's look follows the window's activation as the edit box's does.
+    if (event->type() == QEvent::ActivationChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TSpinEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_edit->setGeometry(rect());
+    // The frame's drawing reaches further in than its width (a shadow, the focus's rounded
+    // corners): the edit box starts beyond it, and its text margins put the text where a framed
+    // box has it.
+    const int fw = frameOption().lineWidth;
+    const int in = fw + kFrameReach;
+    m_edit->setGeometry(rect().adjusted(in, in, -in, -in));
+    m_edit->setTextMargins(-kFrameReach, -kFrameReach, kButtonWidth - kFrameReach, -kFrameReach);
     m_buttons->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, height() - 4);
 }

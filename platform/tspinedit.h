@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLineEdit;
+class QStyleOptionFrame;
 class QTimer;
 
 // A one-line edit box for whole numbers with an up button over a down button inside its right
@@ -49,6 +50,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum class Button { None, Up, Down };
@@ -61,6 +64,7 @@ private:
     void releaseButton(QPoint pos);
     void repeatTick();
     bool acceptsKey(const QKeyEvent *key) const;
+    QStyleOptionFrame frameOption() const;
 
     QLineEdit *m_edit = nullptr;
     Buttons *m_buttons = nullptr;

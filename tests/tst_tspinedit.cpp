@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -75,6 +76,8 @@ private slots:
     void heldButtonRepeats();
     void focusSelectsTheWholeText();
     void stepsSaturateAtTheEndsOfTheRange();
+    void looksLikeAFramedEditBox_data();
+    void looksLikeAFramedEditBox();
 
 private:
     int m_beeps = 0;
@@ -276,6 +279,58 @@ void tst_TSpinEdit::stepsSaturateAtTheEndsOfTheRange()
     f.spin->setValue(-2147483647 - 1);
     f.spin->stepDown();
     QCOMPARE(f.spin->Value(), -2147483647 - 1);
+}
+
+void tst_TSpinEdit::looksLikeAFramedEditBox_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("idle") << false << true;
+    QTest::newRow("focused, text selected") << true << true;
+    QTest::newRow("disabled") << false << false;
+}
+
+// The box draws its frame itself and the edit box inside has none: together they must show
+// exactly what one framed edit box shows, apart from the arrow buttons.
+void tst_TSpinEdit::looksLikeAFramedEditBox()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, enabled);
+    QApplication::setCursorFlashTime(0); // a steady text cursor
+    QWidget window;
+    auto *spin = new TSpinEdit(&window);
+    spin->setGeometry(10, 10, 48, 26);
+    spin->setValue(123);
+    auto *framed = new QLineEdit(&window);
+    framed->setGeometry(10, 50, 48, 26);
+    framed->setTextMargins(0, 0, 15, 0);
+    framed->setText(QStringLiteral("123"));
+    spin->setEnabled(enabled);
+    framed->setEnabled(enabled);
+    auto *elsewhere = new QLineEdit(&window); // holds the focus when neither box should
+    elsewhere->setGeometry(10, 90, 48, 26);
+    elsewhere->setFocus();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto look = [&](QWidget *w) {
+        QImage image = w->grab().toImage();
+        // Without the arrow buttons.
+        const QRect buttons = spin->upButtonRect() | spin->downButtonRect();
+        QPainter(&image).fillRect(buttons, Qt::black);
+        return image;
+    };
+    if (focused) {
+        spin->editor()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(spin->editor()->hasFocus());
+    }
+    const QImage composed = look(spin);
+    if (focused) {
+        framed->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(framed->hasFocus());
+        QVERIFY(framed->hasSelectedText());
+    }
+    QCOMPARE(composed, look(framed));
 }
 
 QTEST_MAIN(tst_TSpinEdit)
