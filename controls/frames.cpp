@@ -189,6 +189,9 @@ const QImage &TPlayFrame::converted(const QRect &inside)
             return pixels;
         }
     }
+    // Only the frame on show is kept: a drag over all the levels converts each frame as it comes
+    // and never holds the whole strip at 32 bits.
+    m_converted.clear();
     const QImage pixels = FImagenBMP.copy(inside).convertToFormat(
         FImagenBMP.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return m_converted.emplace_back(inside, pixels).second;

@@ -66,7 +66,7 @@ private:
     const QImage &converted(const QRect &inside);
 
     // A picture of fewer bits (the tank strip is 8-bit) is kept as it is, a quarter of the memory,
-    // and each frame is converted the first time it is shown.
+    // and the frame on show is converted when it is shown.
     std::vector<std::pair<QRect, QImage>> m_converted;
     QImage FImagenBMP;
     QTimer *m_playTimer = nullptr;

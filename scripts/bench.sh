@@ -6,6 +6,7 @@ echo "| benchmark | median | target | |"
 echo "|---|---|---|---|"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for b in build/bin/bench_*; do
+    case "$b" in */bench_startup_*) continue ;; esac # timed by startup.py below
     QT_QPA_PLATFORM=offscreen "$b"
 done
 
