@@ -36,10 +36,14 @@ def measure(platform, env):
             samples[name].append(run_once(path, env))
     med = {name: [statistics.median(col) for col in zip(*rows)] for name, rows in samples.items()}
     p, m = med["program"], med["minimal"]
+    # The ratio is the median of the runs' own ratios: each program run is set against the minimal
+    # run beside it, so that a slow spell of the machine weighs on both sides of one ratio.
+    ratio = [statistics.median(a[k] / b[k] for a, b in zip(samples["program"], samples["minimal"]))
+             for k in range(2)]
     print(f"| start-up to first paint, {platform} | {p[0] * 1000:.0f} ms | {m[0] * 1000:.0f} ms "
-          f"| {p[0] / m[0]:.2f} x | at most 1.3 x |")
+          f"| {ratio[0]:.2f} x | at most 1.3 x |")
     print(f"| start-up to exit after closing at once, {platform} | {p[1] * 1000:.0f} ms "
-          f"| {m[1] * 1000:.0f} ms | {p[1] / m[1]:.2f} x | |")
+          f"| {m[1] * 1000:.0f} ms | {ratio[1]:.2f} x | |")
     print(f"| peak resident memory, {platform} | {p[2] / 1024:.1f} MB | {m[2] / 1024:.1f} MB "
           f"| +{(p[2] - m[2]) / 1024:.1f} MB | at most +8 MB |")
 
@@ -47,7 +51,8 @@ def measure(platform, env):
 def main():
     base = dict(os.environ)
     base.setdefault("XDG_RUNTIME_DIR", "/tmp")
-    print(f"| measure ({RUNS} runs each, medians) | program | minimal Qt window | ratio | target |")
+    print(f"| measure ({RUNS} runs each, medians) | program | minimal Qt window | ratio of each pair "
+          f"| target |")
     print("|---|---|---|---|---|")
     measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",

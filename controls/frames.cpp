@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 TPlayFrame::TPlayFrame(QWidget *parent) : QWidget(parent)
 {
     FImagenBMP = QImage(60, 60, QImage::Format_RGB32);
@@ -40,7 +42,6 @@ void TPlayFrame::setImagenBMP(const QImage *picture)
         return;
     }
     FImagenBMP = picture != nullptr ? *picture : QImage();
-    m_converted.clear();
     FNFrames = 1;
     FFrameWidth = FImagenBMP.width();
     keepFrameSize();
@@ -96,7 +97,6 @@ void TPlayFrame::setNFrames(std::uint16_t n)
     }
     FNFrames = n;
     FFrameWidth = FImagenBMP.width() / n;
-    m_converted.clear();
     keepFrameSize();
     update();
 }
@@ -176,25 +176,23 @@ void TPlayFrame::paintEvent(QPaintEvent *)
     case QImage::Format_ARGB32_Premultiplied:
         p.drawImage(at, FImagenBMP, inside);
         break;
-    default:
-        p.drawImage(at, converted(inside));
+    default: {
+        // A picture of fewer bits (the tank strip is 8-bit) stays as it is, a quarter of the
+        // memory; the frame is converted band by band as it is drawn, so that its 32-bit pixels
+        // never exist all at once.
+        const QImage::Format format = FImagenBMP.hasAlphaChannel()
+                                          ? QImage::Format_ARGB32_Premultiplied
+                                          : QImage::Format_RGB32;
+        constexpr int kBand = 16;
+        for (int y = inside.top(); y <= inside.bottom(); y += kBand) {
+            const QRect band(inside.left(), y, inside.width(),
+                             std::min(kBand, inside.bottom() + 1 - y));
+            p.drawImage(at + QPoint(0, y - inside.top()),
+                        FImagenBMP.copy(band).convertToFormat(format));
+        }
         break;
     }
-}
-
-const QImage &TPlayFrame::converted(const QRect &inside)
-{
-    for (const auto &[part, pixels] : m_converted) {
-        if (part == inside) {
-            return pixels;
-        }
     }
-    // Only the frame on show is kept: a drag over all the levels converts each frame as it comes
-    // and never holds the whole strip at 32 bits.
-    m_converted.clear();
-    const QImage pixels = FImagenBMP.copy(inside).convertToFormat(
-        FImagenBMP.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return m_converted.emplace_back(inside, pixels).second;
 }
 
 void TPlayFrame::resizeEvent(QResizeEvent *event)

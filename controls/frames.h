@@ -3,9 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <utility>
-#include <vector>
-
 #include <cstdint>
 #include <functional>
 
@@ -62,12 +59,7 @@ protected:
 private:
     void keepFrameSize();
     void startTimer();
-    // The part `inside` of the picture as 32-bit pixels, converted once and kept.
-    const QImage &converted(const QRect &inside);
 
-    // A picture of fewer bits (the tank strip is 8-bit) is kept as it is, a quarter of the memory,
-    // and the frame on show is converted when it is shown.
-    std::vector<std::pair<QRect, QImage>> m_converted;
     QImage FImagenBMP;
     QTimer *m_playTimer = nullptr;
     std::uint16_t FNFrames = 1;

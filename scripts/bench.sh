@@ -25,4 +25,4 @@ fi
 
 echo
 # Start-up and memory against a minimal Qt Widgets window, side by side (A B A B ...).
-python3 bench/startup.py build/bin 11
+python3 bench/startup.py build/bin 21

@@ -131,19 +131,23 @@ void tst_Frames::framesOfAStripThatDoesNotDivide()
 
 void tst_Frames::eightBitStripShowsTheSameFrames()
 {
-    // An 8-bit strip is converted frame by frame as frames are shown; every frame, the partly
+    // An 8-bit strip is converted as each frame is drawn, in bands of rows; every frame, the partly
     // outside ones and those after a change of frames or of picture, must show as its 32-bit form.
-    const auto eightBit = [](const QImage &rgb) {
-        return rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    };
-    QImage wide = strip(210, 10, 77);
-    QImage reversed = wide.mirrored(true, false);
+    // Each pixel has its own colour of 256, so that a misplaced band or column shows.
+    QImage picture(210, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int i = (x + 37 * y) % 256;
+            picture.setPixel(x, y, qRgb(i, 255 - i, (i * 7) % 256));
+        }
+    }
+    const QImage reversed = picture.mirrored(true, true);
     TPlayFrame plain, indexed;
-    for (const QImage &picture : {wide, reversed}) {
-        const QImage small = eightBit(picture);
+    for (const QImage &rgb : {picture, reversed}) {
+        const QImage small = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
         QCOMPARE(small.format(), QImage::Format_Indexed8);
-        QCOMPARE(small.convertToFormat(QImage::Format_RGB32), picture);
-        plain.setImagenBMP(&picture);
+        QCOMPARE(small.convertToFormat(QImage::Format_RGB32), rgb);
+        plain.setImagenBMP(&rgb);
         indexed.setImagenBMP(&small);
         QCOMPARE(indexed.grab().toImage(), plain.grab().toImage());
         for (const std::uint16_t frames : {7, 3, 4, 1}) {
