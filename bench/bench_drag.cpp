@@ -1,6 +1,6 @@
 // One mouse move on the main window's drag gauge that changes the value, with everything that
 // follows it: both gauge paints, both handlers, the read-outs, the height spin edit, the volume,
-// the level bar and the tank frame. A sweep from 0 to 100 % and back.
+// the level bar and the tank frame. A sweep from 0 to 100 % and back, a percent a move.
 #include "benchutil.h"
 #include "deposito.h"
 #include "drggaug.h"
@@ -25,13 +25,15 @@ int main(int argc, char *argv[])
                       Qt::NoModifier);
         QApplication::sendEvent(gauge, &e);
     };
-    // 0 to 100 % and back in steps of 3 pixels: every move changes the value.
+    // 0 to 100 % and back, one percent a move: the first pixel of each percentage, so that every
+    // move changes the value (the gauge reads (x + 2) * 100 / 321). 200 moves.
     std::vector<int> sweep;
-    for (int x = -2; x <= 319; x += 3) {
-        sweep.push_back(x);
+    const auto firstPixel = [](int percent) { return (percent * 321 + 99) / 100 - 2; };
+    for (int v = 1; v <= 100; ++v) {
+        sweep.push_back(firstPixel(v));
     }
-    for (int x = 319; x >= -2; x -= 3) {
-        sweep.push_back(x);
+    for (int v = 99; v >= 0; --v) {
+        sweep.push_back(firstPixel(v));
     }
     send(QEvent::MouseButtonPress, -2);
     // For counting instructions under callgrind: --none stops here, --once makes a single sweep;
@@ -45,14 +47,8 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    const double micros =
-        medianMicros([&](int i) { send(QEvent::MouseMove, sweep[std::size_t(i) % sweep.size()]); },
-                     51, int(sweep.size()));
-    send(QEvent::MouseButtonRelease, 0);
-    report("main window: one changing drag move, end to end", micros, 500.0);
-
-    // The one unavoidable part: copying the changed pixels once (the gauge, the level bar and one
-    // frame of the tank) into a window-sized picture.
+    // Against the one unavoidable part: copying the changed pixels once (the gauge, the level bar
+    // and one frame of the tank) into a window-sized picture. A sweep, then the copies, in turn.
     QImage screen(655, 515, QImage::Format_RGB32);
     screen.fill(Qt::gray);
     QImage needle(321, 20, QImage::Format_RGB32), bar(26, 305, QImage::Format_RGB32),
@@ -60,14 +56,19 @@ int main(int argc, char *argv[])
     needle.fill(Qt::red);
     bar.fill(Qt::cyan);
     frame.fill(Qt::blue);
-    const double copy = medianMicros([&](int i) {
-        QPainter p(&screen);
-        p.drawImage(71 + (i & 1), 394, needle);
-        p.drawImage(33, 119, bar);
-        p.drawImage(73, 149, frame);
-    });
-    reportFloor("copying the changed pixels alone (floor)", copy);
+    const Paired measured =
+        pairedMedians([&](int i) { send(QEvent::MouseMove, sweep[std::size_t(i)]); },
+                      [&](int i) {
+                          QPainter p(&screen);
+                          p.drawImage(71 + (i & 1), 394, needle);
+                          p.drawImage(33, 119, bar);
+                          p.drawImage(73, 149, frame);
+                      },
+                      int(sweep.size()), 200);
+    send(QEvent::MouseButtonRelease, 0);
+    report("main window: one changing drag move, end to end", measured.a, 500.0);
+    reportFloor("copying the changed pixels alone (floor)", measured.b);
     std::printf("| %-52s | %10.2f x  | <=    5 x  | %s |\n", "drag move against the pixel copies",
-                micros / copy, micros / copy <= 5 ? "met" : "MISSED");
+                measured.ratio, measured.ratio <= 5 ? "met" : "MISSED");
     return 0;
 }

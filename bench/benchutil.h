@@ -22,6 +22,40 @@ template <typename Fn> double medianMicros(Fn &&fn, int rounds = 51, int batch =
     return samples[static_cast<std::size_t>(rounds / 2)];
 }
 
+struct Paired
+{
+    double a;     // median microseconds of one call of the first
+    double b;     // the same of the second
+    double ratio; // median of the rounds' own ratios a / b
+};
+
+// Two costs measured side by side: each round times a batch of `fa` and then a batch of `fb`, so
+// that a slow spell of the machine weighs on both sides of that round's ratio.
+template <typename FnA, typename FnB>
+Paired pairedMedians(FnA &&fa, FnB &&fb, int batchA, int batchB, int rounds = 51)
+{
+    std::vector<double> as, bs, ratios;
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    for (int r = 0; r < rounds; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < batchA; ++i) {
+            fa(i);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < batchB; ++i) {
+            fb(i);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        as.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batchA);
+        bs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / batchB);
+        ratios.push_back(as.back() / bs.back());
+    }
+    return {median(as), median(bs), median(ratios)};
+}
+
 // A figure measured for comparison only, without a target of its own.
 inline void reportFloor(const char *name, double micros)
 {

@@ -19,7 +19,7 @@ if command -v valgrind >/dev/null; then
     }
     none=$(count --none)
     once=$(count --once)
-    moves=216
+    moves=200 # the sweep of bench_drag.cpp
     echo "| main window: instructions per changing drag move (callgrind) | $(((once - none) / moves)) | | |"
 fi
 
