@@ -96,16 +96,27 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     const int l = pane.left(), t = pane.top(), r = pane.right() - kRim + 1,
               b = pane.bottom() - kRim + 1;
     const int w = pane.width() - 2 * kRim, h = pane.height() - 2 * kRim;
-    p.fillRect(QRect(l + kRim, t + kRim, w, h), QColor::fromRgba(m_pane.pixel(kRim, kRim)));
-    // Corners, then edges stretched from their middle row or column.
-    p.drawImage(QPoint(l, t), m_pane, QRect(0, 0, kRim, kRim));
-    p.drawImage(QPoint(r, t), m_pane, QRect(kRim + 1, 0, kRim, kRim));
-    p.drawImage(QPoint(l, b), m_pane, QRect(0, kRim + 1, kRim, kRim));
-    p.drawImage(QPoint(r, b), m_pane, QRect(kRim + 1, kRim + 1, kRim, kRim));
-    p.drawImage(QRect(l + kRim, t, w, kRim), m_pane, QRect(kRim, 0, 1, kRim));
-    p.drawImage(QRect(l + kRim, b, w, kRim), m_pane, QRect(kRim, kRim + 1, 1, kRim));
-    p.drawImage(QRect(l, t + kRim, kRim, h), m_pane, QRect(0, kRim, kRim, 1));
-    p.drawImage(QRect(r, t + kRim, kRim, h), m_pane, QRect(kRim + 1, kRim, kRim, 1));
+    const QRegion &dirty = event->region();
+    const QRect inside(l + kRim, t + kRim, w, h);
+    if (dirty.intersects(inside)) {
+        p.fillRect(inside, QColor::fromRgba(m_pane.pixel(kRim, kRim)));
+    }
+    // Corners, then edges stretched from their middle row or column; only those repainted.
+    const std::pair<QRect, QRect> pieces[] = {
+        {QRect(l, t, kRim, kRim), QRect(0, 0, kRim, kRim)},
+        {QRect(r, t, kRim, kRim), QRect(kRim + 1, 0, kRim, kRim)},
+        {QRect(l, b, kRim, kRim), QRect(0, kRim + 1, kRim, kRim)},
+        {QRect(r, b, kRim, kRim), QRect(kRim + 1, kRim + 1, kRim, kRim)},
+        {QRect(l + kRim, t, w, kRim), QRect(kRim, 0, 1, kRim)},
+        {QRect(l + kRim, b, w, kRim), QRect(kRim, kRim + 1, 1, kRim)},
+        {QRect(l, t + kRim, kRim, h), QRect(0, kRim, kRim, 1)},
+        {QRect(r, t + kRim, kRim, h), QRect(kRim + 1, kRim, kRim, 1)},
+    };
+    for (const auto &[target, source] : pieces) {
+        if (dirty.intersects(target)) {
+            p.drawImage(target, m_pane, source);
+        }
+    }
 }
 
 void TTabbedNotebook::resizeEvent(QResizeEvent *)
