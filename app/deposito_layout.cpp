@@ -82,6 +82,10 @@ TImage *lazyImage(QWidget *parent, QRect geometry, const QString &picture)
 QPlainTextEdit *memo(QWidget *parent, QRect geometry, const QStringList &lines)
 {
     auto *m = new QPlainTextEdit(parent);
+    // The text before the font: a font given to an empty memo lays out its empty line at once,
+    // loading the face at start; given to a memo with text, it only marks the lines for layout
+    // when the page is first shown.
+    m->setPlainText(lines.join(QLatin1Char('\n')));
     m->setGeometry(geometry);
     m->setFrameShape(QFrame::NoFrame);
     m->setFont(Fonts::font(Face::TimesNewRoman, 12, true));
@@ -94,7 +98,6 @@ QPlainTextEdit *memo(QWidget *parent, QRect geometry, const QStringList &lines)
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setTabChangesFocus(true);
     m->document()->setDocumentMargin(2);
-    m->setPlainText(lines.join(QLatin1Char('\n')));
     return m;
 }
 
