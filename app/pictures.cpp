@@ -12,6 +12,15 @@ quint32 u32(const uchar *p)
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
+// An uncompressed resource is read where it lies.
+QImage inPlace(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return bmpInPlace(resource.data(), resource.size());
+}
 } // namespace
 
 QImage bmpInPlace(const uchar *d, qint64 size)
@@ -46,18 +55,6 @@ QImage bmpInPlace(const uchar *d, qint64 size)
     picture.setColorTable(table);
     return picture;
 }
-
-namespace {
-// An uncompressed resource is read where it lies.
-QImage inPlace(const QString &path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-        return {};
-    }
-    return bmpInPlace(resource.data(), resource.size());
-}
-} // namespace
 
 QImage decode(const QString &name)
 {

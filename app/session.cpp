@@ -20,12 +20,8 @@ Session::Session()
     m_form->NeedAboutBox = [this] { createAboutBox(); };
 }
 
-Session::~Session()
-{
-    m_form->NeedAboutBox = nullptr;
-    m_about.reset();
-    m_form.reset();
-}
+// The About box goes first (members are destroyed in reverse order), then the main window.
+Session::~Session() = default;
 
 void Session::show()
 {

@@ -7,9 +7,9 @@
 class TAboutBox;
 class TForm1;
 
-// The program's two windows from start to end, and their icon. The main window is shown at once; the About box,
-// which stays hidden for the first second, is built right after the main window's first paint, so
-// that its faces and picture do not delay the first sight of the simulation.
+// The program's two windows from start to end, and their icon. The main window is shown at once;
+// the About box, which stays hidden for the first second, is built right after the main window's
+// first paint, so that its faces and picture do not delay the first sight of the simulation.
 class Session : public QObject
 {
 public:

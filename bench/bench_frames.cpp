@@ -18,17 +18,16 @@ int main(int argc, char *argv[])
     player.setNFrames(7);
     player.show();
     QApplication::processEvents();
-    const double micros =
-        medianMicros([&](int i) { player.setFrameActual(std::uint16_t(1 + i % 7)); });
-    report("frame player: show another 320 x 240 frame", micros, 200.0);
+    const auto showFrames = [&] {
+        return medianMicros([&](int i) { player.setFrameActual(std::uint16_t(1 + i % 7)); });
+    };
+    report("frame player: show another 320 x 240 frame", showFrames(), 200.0);
 
     // The same strip in 8 bits, as the tank strip is stored: each new frame is converted.
     const QImage eightBit = strip.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     player.setImagenBMP(&eightBit);
     player.setNFrames(7);
     QApplication::processEvents();
-    const double converted =
-        medianMicros([&](int i) { player.setFrameActual(std::uint16_t(1 + i % 7)); });
-    report("frame player: the same from an 8-bit strip", converted, 200.0);
+    report("frame player: the same from an 8-bit strip", showFrames(), 200.0);
     return 0;
 }

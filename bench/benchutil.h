@@ -5,21 +5,33 @@
 #include <cstdio>
 #include <vector>
 
+// The median of the samples.
+inline double median(std::vector<double> samples)
+{
+    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+// Microseconds one call of `fn` takes, timed over a batch of `batch` calls.
+template <typename Fn> double batchMicros(Fn &fn, int batch)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch; ++i) {
+        fn(i);
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / batch;
+}
+
 // Median time of one call of `fn`, in microseconds: `rounds` rounds of `batch` calls each.
 template <typename Fn> double medianMicros(Fn &&fn, int rounds = 51, int batch = 200)
 {
     std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(rounds));
     for (int r = 0; r < rounds; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < batch; ++i) {
-            fn(i);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batch);
+        samples.push_back(batchMicros(fn, batch));
     }
-    std::nth_element(samples.begin(), samples.begin() + rounds / 2, samples.end());
-    return samples[static_cast<std::size_t>(rounds / 2)];
+    return median(samples);
 }
 
 struct Paired
@@ -35,22 +47,9 @@ template <typename FnA, typename FnB>
 Paired pairedMedians(FnA &&fa, FnB &&fb, int batchA, int batchB, int rounds = 51)
 {
     std::vector<double> as, bs, ratios;
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     for (int r = 0; r < rounds; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < batchA; ++i) {
-            fa(i);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < batchB; ++i) {
-            fb(i);
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        as.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / batchA);
-        bs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / batchB);
+        as.push_back(batchMicros(fa, batchA));
+        bs.push_back(batchMicros(fb, batchB));
         ratios.push_back(as.back() / bs.back());
     }
     return {median(as), median(bs), median(ratios)};
