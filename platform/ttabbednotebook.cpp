@@ -74,8 +74,8 @@ constexpr int kRim = 8;
 
 void TTabbedNotebook::paintEvent(QPaintEvent *event)
 {
+    // The paint is clipped to the dirty region already.
     QPainter p(this);
-    p.setClipRegion(event->region());
     const QRect pane = paneRect();
     if (devicePixelRatio() != 1 || pane.width() <= 2 * kRim || pane.height() <= 2 * kRim) {
         const QStyleOptionTabWidgetFrame opt = paneOption(pane);
@@ -98,8 +98,14 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     const int w = pane.width() - 2 * kRim, h = pane.height() - 2 * kRim;
     const QRegion &dirty = event->region();
     const QRect inside(l + kRim, t + kRim, w, h);
-    if (dirty.intersects(inside)) {
-        p.fillRect(inside, QColor::fromRgba(m_pane.pixel(kRim, kRim)));
+    // One fill for each dirty rectangle: a rectangle inside the clip is filled at once, where a
+    // fill of the whole inside would go through the clip row by row.
+    const QColor face = QColor::fromRgba(m_pane.pixel(kRim, kRim));
+    for (const QRect &d : dirty) {
+        const QRect part = d & inside;
+        if (!part.isEmpty()) {
+            p.fillRect(part, face);
+        }
     }
     // Corners, then edges stretched from their middle row or column; only those repainted.
     const std::pair<QRect, QRect> pieces[] = {
