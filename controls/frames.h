@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -61,6 +62,9 @@ private:
     void startTimer();
 
     QImage FImagenBMP;
+    // For an 8-bit picture: the 32-bit colour of each of its 256 indices, as Qt converts them.
+    std::vector<QRgb> m_colours;
+    qint64 m_coloursKey = 0;
     QTimer *m_playTimer = nullptr;
     std::uint16_t FNFrames = 1;
     int FFrameWidth = 0;
