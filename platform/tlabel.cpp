@@ -36,7 +36,6 @@ void TLabel::setCaption(const QString &caption)
         return;
     }
     setText(caption);
-    m_layoutValid = false;
     if (m_autoSize) {
         fitToCaption();
     }
@@ -66,13 +65,15 @@ QSize TLabel::textSize() const
 
 const QStaticText &TLabel::layout() const
 {
-    if (!m_layoutValid) {
-        m_layout.setText(text());
-        m_layout.setTextFormat(Qt::PlainText);
-        m_layout.prepare(QTransform(), font());
-        m_layoutValid = true;
+    const QString t = text();
+    if (const QStaticText *known = m_layouts.object(t)) {
+        return *known;
     }
-    return m_layout;
+    auto *laidOut = new QStaticText(t);
+    laidOut->setTextFormat(Qt::PlainText);
+    laidOut->prepare(QTransform(), font());
+    m_layouts.insert(t, laidOut);
+    return *laidOut;
 }
 
 void TLabel::paintEvent(QPaintEvent *event)
@@ -95,7 +96,7 @@ void TLabel::paintEvent(QPaintEvent *event)
 void TLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        m_layoutValid = false;
+        m_layouts.clear();
     }
     QLabel::changeEvent(event);
 }

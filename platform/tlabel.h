@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QLabel>
 #include <QStaticText>
 
@@ -32,10 +33,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The caption laid out once per change and drawn from that layout at every paint.
+    // The caption laid out once and drawn from that layout at every paint. The layouts of recent
+    // captions are kept: a read-out shows the same values again as the gauge is dragged back.
     const QStaticText &layout() const;
 
     bool m_autoSize = true;
-    mutable QStaticText m_layout;
-    mutable bool m_layoutValid = false;
+    mutable QCache<QString, QStaticText> m_layouts{128};
 };
