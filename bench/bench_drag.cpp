@@ -36,14 +36,19 @@ int main(int argc, char *argv[])
         sweep.push_back(firstPixel(v));
     }
     send(QEvent::MouseButtonPress, -2);
-    // For counting instructions under callgrind: --none stops here, --once makes a single sweep;
-    // the difference of the two counts is the cost of the sweep's moves.
-    if (argc > 1 && std::strcmp(argv[1], "--none") == 0) {
-        return 0;
-    }
-    if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
-        for (int x : sweep) {
-            send(QEvent::MouseMove, x);
+    // For counting instructions under callgrind: --none stops here, --once makes a single sweep,
+    // --twice two; the differences of the counts are the costs of the first sweep's moves and of
+    // a sweep over values shown before.
+    const int sweeps = argc < 2                               ? -1
+                       : std::strcmp(argv[1], "--none") == 0  ? 0
+                       : std::strcmp(argv[1], "--once") == 0  ? 1
+                       : std::strcmp(argv[1], "--twice") == 0 ? 2
+                                                              : -1;
+    if (sweeps >= 0) {
+        for (int i = 0; i < sweeps; ++i) {
+            for (int x : sweep) {
+                send(QEvent::MouseMove, x);
+            }
         }
         return 0;
     }

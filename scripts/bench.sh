@@ -19,8 +19,10 @@ if command -v valgrind >/dev/null; then
     }
     none=$(count --none)
     once=$(count --once)
+    twice=$(count --twice)
     moves=200 # the sweep of bench_drag.cpp
-    echo "| main window: instructions per changing drag move (callgrind) | $(((once - none) / moves)) | | |"
+    echo "| main window: instructions per changing drag move, first sweep (callgrind) | $(((once - none) / moves)) | | |"
+    echo "| main window: instructions per changing drag move, sweep again (callgrind) | $(((twice - once) / moves)) | | |"
 fi
 
 echo
