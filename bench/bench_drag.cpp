@@ -61,17 +61,22 @@ int main(int argc, char *argv[])
     needle.fill(Qt::red);
     bar.fill(Qt::cyan);
     frame.fill(Qt::blue);
-    const Paired measured =
-        pairedMedians([&](int i) { send(QEvent::MouseMove, sweep[std::size_t(i)]); },
-                      [&](int i) {
-                          QPainter p(&screen);
-                          p.drawImage(71 + (i & 1), 394, needle);
-                          p.drawImage(33, 119, bar);
-                          p.drawImage(73, 149, frame);
-                      },
-                      int(sweep.size()), 200);
+    auto move = [&](int i) { send(QEvent::MouseMove, sweep[std::size_t(i)]); };
+    // The first sweep shows every value for the first time (no read-out has laid it out before);
+    // it is timed once, for reference, and the rounds below show values seen before.
+    const double firstSweep = batchMicros(move, int(sweep.size()));
+    const Paired measured = pairedMedians(
+        move,
+        [&](int i) {
+            QPainter p(&screen);
+            p.drawImage(71 + (i & 1), 394, needle);
+            p.drawImage(33, 119, bar);
+            p.drawImage(73, 149, frame);
+        },
+        int(sweep.size()), 200);
     send(QEvent::MouseButtonRelease, 0);
     report("main window: one changing drag move, end to end", measured.a, 500.0);
+    reportFloor("the same, first sweep (values not shown before)", firstSweep);
     reportFloor("copying the changed pixels alone (floor)", measured.b);
     std::printf("| %-52s | %10.2f x  | <=    5 x  | %s |\n", "drag move against the pixel copies",
                 measured.ratio, measured.ratio <= 5 ? "met" : "MISSED");
