@@ -76,9 +76,7 @@ int main(int argc, char *argv[])
         int(sweep.size()), 200);
     send(QEvent::MouseButtonRelease, 0);
     report("main window: one changing drag move, end to end", measured.a, 500.0);
-    reportFloor("the same, first sweep (values not shown before)", firstSweep);
-    reportFloor("copying the changed pixels alone (floor)", measured.b);
-    std::printf("| %-52s | %10.2f x  | <=    5 x  | %s |\n", "drag move against the pixel copies",
-                measured.ratio, measured.ratio <= 5 ? "met" : "MISSED");
+    reportOnly("the same, first sweep (values not shown before)", firstSweep);
+    reportRatio("the same against copying the changed pixels alone", measured, 5.0);
     return 0;
 }

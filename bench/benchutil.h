@@ -55,14 +55,25 @@ Paired pairedMedians(FnA &&fa, FnB &&fb, int batchA, int batchB, int rounds = 51
     return {median(as), median(bs), median(ratios)};
 }
 
-// A figure measured for comparison only, without a target of its own.
-inline void reportFloor(const char *name, double micros)
-{
-    std::printf("| %-52s | %10.3f us |            |     |\n", name, micros);
-}
+// Rows of the one table that `make bench` prints:
+// | measure | program | reference | ratio | target | met |
 
+// A time with a target of its own.
 inline void report(const char *name, double micros, double targetMicros)
 {
-    std::printf("| %-52s | %10.3f us | < %6.0f us | %s |\n", name, micros, targetMicros,
+    std::printf("| %s | %.3f us | | | < %.0f us | %s |\n", name, micros, targetMicros,
                 micros < targetMicros ? "met" : "MISSED");
+}
+
+// A time given for reference only.
+inline void reportOnly(const char *name, double micros)
+{
+    std::printf("| %s | %.3f us | | | | |\n", name, micros);
+}
+
+// A time against its reference, measured side by side, with a target for the ratio.
+inline void reportRatio(const char *name, const Paired &p, double maxRatio)
+{
+    std::printf("| %s | %.3f us | %.3f us | %.2f x | at most %.0f x | %s |\n", name, p.a, p.b,
+                p.ratio, maxRatio, p.ratio <= maxRatio ? "met" : "MISSED");
 }

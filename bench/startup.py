@@ -2,7 +2,9 @@
 """Start-up time and peak memory of the program against a minimal Qt Widgets window.
 
 Runs the two side by side (A B A B ...), each to its first complete paint and to its exit after
-closing at once, under the offscreen platform and under a private Xvfb. Prints Markdown rows.
+closing at once, under the offscreen platform and under a private Xvfb. Prints rows of the table
+of scripts/bench.sh: measure, program, minimal window, ratio (the median of the pairs' own ratios),
+target, met.
 usage: startup.py BUILD_BIN_DIR [RUNS]
 """
 import os
@@ -40,20 +42,18 @@ def measure(platform, env):
     # run beside it, so that a slow spell of the machine weighs on both sides of one ratio.
     ratio = [statistics.median(a[k] / b[k] for a, b in zip(samples["program"], samples["minimal"]))
              for k in range(2)]
-    print(f"| start-up to first paint, {platform} | {p[0] * 1000:.0f} ms | {m[0] * 1000:.0f} ms "
-          f"| {ratio[0]:.2f} x | at most 1.3 x |")
+    met = ["met" if ratio[0] <= 1.3 else "MISSED", "met" if p[2] - m[2] <= 8 * 1024 else "MISSED"]
+    print(f"| start-up to first paint, {platform} ({RUNS} runs each) | {p[0] * 1000:.0f} ms "
+          f"| {m[0] * 1000:.0f} ms | {ratio[0]:.2f} x | at most 1.3 x | {met[0]} |")
     print(f"| start-up to exit after closing at once, {platform} | {p[1] * 1000:.0f} ms "
-          f"| {m[1] * 1000:.0f} ms | {ratio[1]:.2f} x | |")
+          f"| {m[1] * 1000:.0f} ms | {ratio[1]:.2f} x | | |")
     print(f"| peak resident memory, {platform} | {p[2] / 1024:.1f} MB | {m[2] / 1024:.1f} MB "
-          f"| +{(p[2] - m[2]) / 1024:.1f} MB | at most +8 MB |")
+          f"| +{(p[2] - m[2]) / 1024:.1f} MB | at most +8 MB | {met[1]} |")
 
 
 def main():
     base = dict(os.environ)
     base.setdefault("XDG_RUNTIME_DIR", "/tmp")
-    print(f"| measure ({RUNS} runs each, medians) | program | minimal Qt window | ratio of each pair "
-          f"| target |")
-    print("|---|---|---|---|---|")
     measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
                              "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)

@@ -2,8 +2,10 @@
 # Runs every benchmark of the plain build and prints one table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "| benchmark | median | target | |"
-echo "|---|---|---|---|"
+# Medians; a reference is measured side by side with the figure beside it (A B A B ...): the pixel
+# copies that a drag move cannot avoid, or a minimal Qt Widgets window of the same size.
+echo "| measure | program | reference | ratio | target | |"
+echo "|---|---|---|---|---|---|"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for b in build/bin/bench_*; do
     case "$b" in */bench_startup_*) continue ;; esac # timed by startup.py below
@@ -21,10 +23,10 @@ if command -v valgrind >/dev/null; then
     once=$(count --once)
     twice=$(count --twice)
     moves=200 # the sweep of bench_drag.cpp
-    echo "| main window: instructions per changing drag move, first sweep (callgrind) | $(((once - none) / moves)) | | |"
-    echo "| main window: instructions per changing drag move, sweep again (callgrind) | $(((twice - once) / moves)) | | |"
+    per="main window: instructions per changing drag move"
+    echo "| $per, first sweep (callgrind) | $(((once - none) / moves)) | | | | |"
+    echo "| $per, sweep again (callgrind) | $(((twice - once) / moves)) | | | | |"
 fi
 
-echo
 # Start-up and memory against a minimal Qt Widgets window, side by side (A B A B ...).
 python3 bench/startup.py build/bin 21
