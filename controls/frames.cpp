@@ -157,6 +157,51 @@ void TPlayFrame::PlayStep()
     }
 }
 
+namespace {
+// The 8-bit `rows` of `picture` as 32-bit pixels at the top of `band`, each index looked up in
+// `colours`; `band` is made once, as wide as the rows and as high as the first of them.
+void lookUp(const QImage &picture, const QRect &rows, const QRgb *colours, QImage &band,
+            QImage::Format format)
+{
+    if (band.isNull()) {
+        band = QImage(rows.size(), format);
+    }
+    const int width = rows.width();
+    for (int r = 0; r < rows.height(); ++r) {
+        const uchar *from = picture.constScanLine(rows.top() + r) + rows.left();
+        auto *to = reinterpret_cast<QRgb *>(band.scanLine(r));
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            to[x] = colours[from[x]];
+            to[x + 1] = colours[from[x + 1]];
+            to[x + 2] = colours[from[x + 2]];
+            to[x + 3] = colours[from[x + 3]];
+        }
+        for (; x < width; ++x) {
+            to[x] = colours[from[x]];
+        }
+    }
+}
+} // namespace
+
+const QRgb *TPlayFrame::indexColours(QImage::Format format)
+{
+    // Qt's own conversion of all 256 indices: looking them up gives the same pixels as converting
+    // the picture, without a copy of it.
+    if (m_coloursKey != FImagenBMP.cacheKey()) {
+        QImage indices(256, 1, QImage::Format_Indexed8);
+        indices.setColorTable(FImagenBMP.colorTable());
+        for (int i = 0; i < 256; ++i) {
+            indices.scanLine(0)[i] = uchar(i);
+        }
+        const QImage converted = indices.convertToFormat(format);
+        const auto *row = reinterpret_cast<const QRgb *>(converted.constScanLine(0));
+        m_colours.assign(row, row + 256);
+        m_coloursKey = FImagenBMP.cacheKey();
+    }
+    return m_colours.data();
+}
+
 void TPlayFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -184,52 +229,18 @@ void TPlayFrame::paintEvent(QPaintEvent *)
                                           ? QImage::Format_ARGB32_Premultiplied
                                           : QImage::Format_RGB32;
         constexpr int kBand = 16;
-        if (FImagenBMP.format() != QImage::Format_Indexed8) {
-            for (int y = inside.top(); y <= inside.bottom(); y += kBand) {
-                const QRect band(inside.left(), y, inside.width(),
-                                 std::min(kBand, inside.bottom() + 1 - y));
-                p.drawImage(at + QPoint(0, y - inside.top()),
-                            FImagenBMP.copy(band).convertToFormat(format));
+        const QRgb *colours =
+            FImagenBMP.format() == QImage::Format_Indexed8 ? indexColours(format) : nullptr;
+        QImage band;
+        for (int y = inside.top(); y <= inside.bottom(); y += kBand) {
+            const QRect rows(inside.left(), y, inside.width(),
+                             std::min(kBand, inside.bottom() + 1 - y));
+            if (colours != nullptr) {
+                lookUp(FImagenBMP, rows, colours, band, format);
+            } else {
+                band = FImagenBMP.copy(rows).convertToFormat(format);
             }
-            break;
-        }
-        // Indices are looked up in a table of Qt's own conversion of all 256 of them: the same
-        // pixels as converting the band, without a copy of it.
-        if (m_coloursKey != FImagenBMP.cacheKey()) {
-            QImage indices(256, 1, QImage::Format_Indexed8);
-            indices.setColorTable(FImagenBMP.colorTable());
-            for (int i = 0; i < 256; ++i) {
-                indices.scanLine(0)[i] = uchar(i);
-            }
-            const QImage colours = indices.convertToFormat(format);
-            const auto *row = reinterpret_cast<const QRgb *>(colours.constScanLine(0));
-            m_colours.assign(row, row + 256);
-            m_coloursKey = FImagenBMP.cacheKey();
-        }
-        const int width = inside.width();
-        QImage band(width, std::min(kBand, inside.height()), format);
-        const QRgb *colours = m_colours.data();
-        const uchar *picture = FImagenBMP.constBits() + inside.left();
-        const qsizetype pictureStride = FImagenBMP.bytesPerLine();
-        uchar *bandBits = band.bits();
-        const qsizetype bandStride = band.bytesPerLine();
-        for (int y = inside.top(); y <= inside.bottom(); y += band.height()) {
-            const int rows = std::min(band.height(), inside.bottom() + 1 - y);
-            for (int r = 0; r < rows; ++r) {
-                const uchar *from = picture + (y + r) * pictureStride;
-                auto *to = reinterpret_cast<QRgb *>(bandBits + r * bandStride);
-                int x = 0;
-                for (; x + 4 <= width; x += 4) {
-                    to[x] = colours[from[x]];
-                    to[x + 1] = colours[from[x + 1]];
-                    to[x + 2] = colours[from[x + 2]];
-                    to[x + 3] = colours[from[x + 3]];
-                }
-                for (; x < width; ++x) {
-                    to[x] = colours[from[x]];
-                }
-            }
-            p.drawImage(at + QPoint(0, y - inside.top()), band, QRect(0, 0, width, rows));
+            p.drawImage(at + QPoint(0, y - inside.top()), band, QRect(QPoint(), rows.size()));
         }
         break;
     }

@@ -60,10 +60,11 @@ protected:
 private:
     void keepFrameSize();
     void startTimer();
+    // For an 8-bit picture: the 32-bit colour of each of its 256 indices, made once per picture.
+    const QRgb *indexColours(QImage::Format format);
 
     QImage FImagenBMP;
-    // For an 8-bit picture: the 32-bit colour of each of its 256 indices, as Qt converts them.
-    std::vector<QRgb> m_colours;
+    std::vector<QRgb> m_colours; // see indexColours()
     qint64 m_coloursKey = 0;
     QTimer *m_playTimer = nullptr;
     std::uint16_t FNFrames = 1;
