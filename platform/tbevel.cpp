@@ -1,5 +1,6 @@
 #include "tbevel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TBevel::TBevel(Shape shape, QWidget *parent) : QWidget(parent), m_shape(shape)
@@ -7,8 +8,14 @@ TBevel::TBevel(Shape shape, QWidget *parent) : QWidget(parent), m_shape(shape)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TBevel::paintEvent(QPaintEvent *)
+void TBevel::paintEvent(QPaintEvent *event)
 {
+    // Only the edges are drawn: a repaint of controls lying inside the bevel draws nothing here.
+    const QRect inside =
+        m_shape == bsTopLine ? rect().adjusted(0, 2, 0, 0) : rect().adjusted(1, 1, -1, -1);
+    if (inside.contains(event->region().boundingRect())) {
+        return;
+    }
     QPainter p(this);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);

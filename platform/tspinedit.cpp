@@ -110,6 +110,7 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_edit = new QLineEdit(this);
     // The frame is drawn here, around the edit box, so that a new text repaints only the text.
     m_edit->setFrame(false);
+    m_edit->setAttribute(Qt::WA_OpaquePaintEvent);
     m_edit->installEventFilter(this);
     m_buttons = new Buttons(this);
     m_repeat = new QTimer(this);
@@ -338,9 +339,12 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
     // The frame's drawing reaches further in than its width (a shadow, the focus's rounded
     // corners): the edit box starts beyond it, and its text margins put the text where a framed
     // box has it.
+    // The box stops where the buttons start, so that a new text repaints no button; its text
+    // still ends a button's width before the frame, as in a framed box.
     const int fw = frameOption().lineWidth;
     const int in = fw + kFrameReach;
-    m_edit->setGeometry(rect().adjusted(in, in, -in, -in));
-    m_edit->setTextMargins(-kFrameReach, -kFrameReach, kButtonWidth - kFrameReach, -kFrameReach);
-    m_buttons->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, height() - 4);
+    const int buttonsLeft = width() - kButtonWidth - 2;
+    m_edit->setGeometry(QRect(QPoint(in, in), QPoint(buttonsLeft - 1, height() - 1 - in)));
+    m_edit->setTextMargins(-kFrameReach, -kFrameReach, in - 2 - kFrameReach, -kFrameReach);
+    m_buttons->setGeometry(buttonsLeft, 2, kButtonWidth, height() - 4);
 }

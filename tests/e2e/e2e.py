@@ -132,8 +132,9 @@ class App:
             xdotool("key", "Delete")
 
     def click_spin_up(self, caption):
-        e = self.extents(self.get(pyatspi.ROLE_TEXT, name=caption))
-        xdotool("mousemove", e.x + e.width - 9, e.y + 7, "click", 1)
+        # The arrow buttons lie beside the edit box, inside the spin edit that holds both.
+        e = self.extents(self.get(pyatspi.ROLE_TEXT, name=caption).parent)
+        xdotool("mousemove", e.x + e.width - 9, e.y + 10, "click", 1)
 
     def main_window(self):
         return self.get(pyatspi.ROLE_FRAME, name="Form1")
