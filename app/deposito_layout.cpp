@@ -256,6 +256,8 @@ void TForm1::createControls()
                                             {ALTURA, "Altura"},
                                             {vol, "Volumen"}}) {
         readOut->setAccessibleDescription(QString::fromUtf8(quantity));
+        // Read-outs lie inside the pane's frame, on its one colour.
+        readOut->setBackdrop([notebook = TabbedNotebook1] { return notebook->paneFace(); });
     }
     const std::pair<QWidget *, QString> spoken[] = {
         {Gauge1, QStringLiteral("Nivel del depósito")},

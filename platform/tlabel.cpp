@@ -76,21 +76,37 @@ const QStaticText &TLabel::layout() const
     return *laidOut;
 }
 
+void TLabel::setBackdrop(std::function<QColor()> colour)
+{
+    m_backdrop = std::move(colour);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
+    update();
+}
+
 void TLabel::paintEvent(QPaintEvent *event)
 {
     // Wrapped and aligned captions are left to the label itself; a single line is drawn from
     // its cached layout, since read-outs are repainted at every move of a drag.
     // (A static text underlines only its first run of glyphs: underlined captions are left to
     // the label too.)
-    if (wordWrap() || text().isEmpty() || font().underline()) {
-        QLabel::paintEvent(event);
-        return;
+    const bool byLabel = wordWrap() || text().isEmpty() || font().underline();
+    if (m_backdrop || !byLabel) {
+        QPainter p(this);
+        if (m_backdrop) {
+            const QColor backdrop = m_backdrop();
+            for (const QRect &r : event->region()) {
+                p.fillRect(r, backdrop);
+            }
+        }
+        if (!byLabel) {
+            p.setFont(font());
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     foregroundRole()));
+            p.drawStaticText(0, 0, layout());
+            return;
+        }
     }
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    p.drawStaticText(0, 0, layout());
+    QLabel::paintEvent(event);
 }
 
 void TLabel::changeEvent(QEvent *event)

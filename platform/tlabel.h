@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStaticText>
 
+#include <functional>
+
 // A label that draws only its letters. With AutoSize (the default) it takes the size of its
 // caption after every change, keeping its left edge; with WordWrap it keeps its width and takes
 // the height of the wrapped lines.
@@ -27,6 +29,9 @@ public:
     QSize textSize() const;
     // Sizes the label to its caption as AutoSize does.
     void fitToCaption();
+    // A label lying wholly on one plain colour fills itself with it, so that a new caption
+    // repaints the label alone and nothing beneath it.
+    void setBackdrop(std::function<QColor()> colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,5 +43,6 @@ private:
     const QStaticText &layout() const;
 
     bool m_autoSize = true;
+    std::function<QColor()> m_backdrop;
     mutable QCache<QString, QStaticText> m_layouts{128};
 };

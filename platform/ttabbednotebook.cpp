@@ -72,6 +72,24 @@ namespace {
 constexpr int kRim = 8;
 } // namespace
 
+const QImage &TTabbedNotebook::smallPane() const
+{
+    if (m_pane.isNull() || m_paneKey != palette().cacheKey()) {
+        m_pane = QImage(2 * kRim + 1, 2 * kRim + 1, QImage::Format_ARGB32_Premultiplied);
+        m_pane.fill(Qt::transparent);
+        QPainter small(&m_pane);
+        const QStyleOptionTabWidgetFrame opt = paneOption(m_pane.rect());
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &small, this);
+        m_paneKey = palette().cacheKey();
+    }
+    return m_pane;
+}
+
+QColor TTabbedNotebook::paneFace() const
+{
+    return QColor::fromRgba(smallPane().pixel(kRim, kRim));
+}
+
 void TTabbedNotebook::paintEvent(QPaintEvent *event)
 {
     // The paint is clipped to the dirty region already.
@@ -85,14 +103,7 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     // The pane lies under every label of the pages, which are repainted at each move of a drag.
     // Its edges are the same all along, so the style draws it once at a small size and the
     // pieces are copied and stretched: a fill of one colour is all a repaint inside costs.
-    if (m_pane.isNull() || m_paneKey != palette().cacheKey()) {
-        m_pane = QImage(2 * kRim + 1, 2 * kRim + 1, QImage::Format_ARGB32_Premultiplied);
-        m_pane.fill(Qt::transparent);
-        QPainter small(&m_pane);
-        const QStyleOptionTabWidgetFrame opt = paneOption(m_pane.rect());
-        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &small, this);
-        m_paneKey = palette().cacheKey();
-    }
+    const QImage &small = smallPane();
     const int l = pane.left(), t = pane.top(), r = pane.right() - kRim + 1,
               b = pane.bottom() - kRim + 1;
     const int w = pane.width() - 2 * kRim, h = pane.height() - 2 * kRim;
@@ -100,7 +111,7 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     const QRect inside(l + kRim, t + kRim, w, h);
     // One fill for each dirty rectangle: a rectangle inside the clip is filled at once, where a
     // fill of the whole inside would go through the clip row by row.
-    const QColor face = QColor::fromRgba(m_pane.pixel(kRim, kRim));
+    const QColor face = paneFace();
     for (const QRect &d : dirty) {
         const QRect part = d & inside;
         if (!part.isEmpty()) {
@@ -120,7 +131,7 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     };
     for (const auto &[target, source] : pieces) {
         if (dirty.intersects(target)) {
-            p.drawImage(target, m_pane, source);
+            p.drawImage(target, small, source);
         }
     }
 }

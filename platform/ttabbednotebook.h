@@ -23,6 +23,8 @@ public:
     void setPageIndex(int index);
     QTabBar *tabBar() const { return m_tabs; }
     void setTabFont(const QFont &font);
+    // The one colour of the pane inside its frame, where the pages' controls lie.
+    QColor paneFace() const;
     static QRect pageRect(QSize notebook)
     {
         return {4, 27, notebook.width() - 8, notebook.height() - 31};
@@ -37,10 +39,11 @@ private:
     void showPage(int index);
     QStyleOptionTabWidgetFrame paneOption(const QRect &rect) const;
     QRect paneRect() const;
+    const QImage &smallPane() const;
 
     QTabBar *m_tabs;
     QList<QWidget *> m_pages;
     // The pane as the style draws it at a small size: nine pieces of it rebuild the whole pane.
-    QImage m_pane;
-    qint64 m_paneKey = 0;
+    mutable QImage m_pane;
+    mutable qint64 m_paneKey = 0;
 };

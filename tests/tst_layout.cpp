@@ -31,6 +31,7 @@ private slots:
     void arrowKeysOnTheTabsWrap();
     void paneIsTheStylesPane_data();
     void paneIsTheStylesPane();
+    void readOutsFillWithThePanesColour();
     void tabOrder_data();
     void tabOrder();
     void altSClosesTheWindow();
@@ -293,6 +294,34 @@ void tst_Layout::paneIsTheStylesPane()
     nb.tabBar()->hide();
     nb.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
     QCOMPARE(drawn, expected);
+}
+
+// The read-outs fill themselves with the pane's colour: the window must look as it does when
+// they let the pane show through, whatever they show.
+void tst_Layout::readOutsFillWithThePanesColour()
+{
+    TForm1 w;
+    w.resize(655, 515);
+    auto *gauge = qobject_cast<TDragGauge *>(find(w, QStringLiteral("DragGauge1")));
+    auto *diameter = qobject_cast<TSpinEdit *>(find(w, QStringLiteral("SpinEdit2")));
+    const QStringList readOuts{QStringLiteral("LONGITUD"), QStringLiteral("DIAMETRO"),
+                               QStringLiteral("ALTURA"), QStringLiteral("vol")};
+    for (const auto &[diametre, level] : {std::pair{100, 62}, {1, 3}, {9999, 100}, {250, 0}}) {
+        diameter->setValue(diametre);
+        gauge->setCurValue(level);
+        const QImage filled = w.grab().toImage();
+        for (const QString &name : readOuts) {
+            qobject_cast<TLabel *>(find(w, name))->setBackdrop({});
+        }
+        QCOMPARE(w.grab().toImage(), filled);
+        auto *notebook =
+            qobject_cast<TTabbedNotebook *>(find(w, QStringLiteral("TabbedNotebook1")));
+        for (const QString &name : readOuts) {
+            qobject_cast<TLabel *>(find(w, name))->setBackdrop([notebook] {
+                return notebook->paneFace();
+            });
+        }
+    }
 }
 
 void tst_Layout::tabOrder_data()

@@ -9,6 +9,8 @@ class tst_TLabel : public QObject
 private slots:
     void captionShownAgainIsDrawnAfresh_data();
     void captionShownAgainIsDrawnAfresh();
+    void backdropDrawsWhatLiesBeneath_data();
+    void backdropDrawsWhatLiesBeneath();
 };
 
 namespace {
@@ -58,6 +60,45 @@ void tst_TLabel::captionShownAgainIsDrawnAfresh()
     fresh.setCaption(caption);
     QCOMPARE(label.size(), fresh.size());
     QCOMPARE(picture(label), picture(fresh));
+}
+
+void tst_TLabel::backdropDrawsWhatLiesBeneath_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("one line") << QStringLiteral("865.77 Litros") << false;
+    QTest::newRow("wrapped") << QStringLiteral("Altura del agua (en cm)") << true;
+}
+
+// A label filling itself with the colour beneath it looks as one that lets it show through, in
+// a whole paint and after a new caption; one with another colour shows it.
+void tst_TLabel::backdropDrawsWhatLiesBeneath()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, wrapped);
+    const QColor beneath(250, 240, 200);
+    QWidget parent;
+    parent.resize(300, 120);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, beneath);
+    parent.setPalette(pal);
+    parent.setAutoFillBackground(true);
+    auto *label =
+        TLabel::create(&parent, {10, 20}, QStringLiteral("1500 Litros"), serif(35), Qt::blue);
+    if (wrapped) {
+        label->setAutoSize(false);
+        label->setWordWrap(true);
+        label->resize(120, 90);
+    }
+    label->setCaption(caption);
+    const QImage through = parent.grab().toImage();
+
+    label->setBackdrop([&] { return beneath; });
+    QVERIFY(label->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(parent.grab().toImage(), through);
+
+    label->setBackdrop([] { return QColor(Qt::white); });
+    QVERIFY(parent.grab().toImage() != through);
 }
 
 QTEST_MAIN(tst_TLabel)
