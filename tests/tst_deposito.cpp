@@ -185,9 +185,15 @@ void tst_Deposito::diameterLimitsTheHeight()
 void tst_Deposito::decimalSeparatorFollowsTheLocale()
 {
     TForm1 w;
+    typeInto(w.SpinEdit3, "50");
+    QCOMPARE(w.vol->Caption(), "654.5 Litros");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&w, &change);
+    // The same tank again, now with the new separator.
+    CalculaVolumen(LongitudM, DiametroM, AlturaM);
+    QCOMPARE(w.vol->Caption(), "654,5 Litros");
+    typeInto(w.SpinEdit3, "51");
     typeInto(w.SpinEdit3, "50");
     QCOMPARE(w.vol->Caption(), "654,5 Litros");
     QCOMPARE(w.ALTURA->Caption(), "0,5");
