@@ -11,6 +11,7 @@ private slots:
     void captionShownAgainIsDrawnAfresh();
     void backdropDrawsWhatLiesBeneath_data();
     void backdropDrawsWhatLiesBeneath();
+    void captionsShownAgainOnABackdrop();
 };
 
 namespace {
@@ -99,6 +100,48 @@ void tst_TLabel::backdropDrawsWhatLiesBeneath()
 
     label->setBackdrop([] { return QColor(Qt::white); });
     QVERIFY(parent.grab().toImage() != through);
+}
+
+// A read-out on a backdrop keeps the pictures of captions it shows again; each showing must look
+// as the caption drawn over the backdrop colour by a label without one, also after a new colour
+// or font.
+void tst_TLabel::captionsShownAgainOnABackdrop()
+{
+    const QColor beneath(250, 240, 200);
+    const auto parentOf = [&](QWidget &parent) {
+        parent.resize(400, 80);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, beneath);
+        parent.setPalette(pal);
+        parent.setAutoFillBackground(true);
+        return TLabel::create(&parent, {10, 10}, QStringLiteral("0"), serif(35), Qt::blue);
+    };
+    QWidget keptParent, plainParent;
+    TLabel *kept = parentOf(keptParent);
+    TLabel *plain = parentOf(plainParent);
+    kept->setBackdrop([&] { return beneath; });
+
+    const auto showAll = [&](const char *phase) {
+        for (int level = 0; level <= 100; level += 4) {
+            const QString caption =
+                QString::number(level * 7.8539816, 'f', 2) + QStringLiteral(" Litros");
+            kept->setCaption(caption);
+            plain->setCaption(caption);
+            QVERIFY2(keptParent.grab().toImage() == plainParent.grab().toImage(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(phase), caption)));
+        }
+    };
+    showAll("first showing");
+    showAll("second showing");
+    showAll("third showing");
+    kept->setColour(Qt::darkRed);
+    plain->setColour(Qt::darkRed);
+    showAll("new colour");
+    showAll("new colour, again");
+    kept->setFont(serif(20));
+    plain->setFont(serif(20));
+    showAll("new font");
+    showAll("new font, again");
 }
 
 QTEST_MAIN(tst_TLabel)
