@@ -1,5 +1,7 @@
 #include "frames.h"
 
+#include "lookup.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -169,17 +171,7 @@ void lookUp(const QImage &picture, const QRect &rows, const QRgb *colours, QImag
     const int width = rows.width();
     for (int r = 0; r < rows.height(); ++r) {
         const uchar *from = picture.constScanLine(rows.top() + r) + rows.left();
-        auto *to = reinterpret_cast<QRgb *>(band.scanLine(r));
-        int x = 0;
-        for (; x + 4 <= width; x += 4) {
-            to[x] = colours[from[x]];
-            to[x + 1] = colours[from[x + 1]];
-            to[x + 2] = colours[from[x + 2]];
-            to[x + 3] = colours[from[x + 3]];
-        }
-        for (; x < width; ++x) {
-            to[x] = colours[from[x]];
-        }
+        lookUpRow(from, reinterpret_cast<QRgb *>(band.scanLine(r)), width, colours);
     }
 }
 } // namespace

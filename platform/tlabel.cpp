@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include "lookup.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QtMath>
@@ -143,12 +145,10 @@ void TLabel::paintOnBackdrop(QPainter &p, const QColor &backdrop, const QColor &
         known->backdrop == backdrop.rgba() && known->pen == pen.rgba()) {
         const QRgb *colours = known->colours.constData();
         const auto *from = reinterpret_cast<const uchar *>(known->indices.constData());
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto *to = reinterpret_cast<QRgb *>(m_canvas.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) {
-                to[x] = colours[from[x]];
-            }
-            from += pixels.width();
+        uchar *to = m_canvas.bits();
+        const qsizetype stride = m_canvas.bytesPerLine();
+        for (int y = 0; y < pixels.height(); ++y, to += stride, from += pixels.width()) {
+            lookUpRow(from, reinterpret_cast<QRgb *>(to), pixels.width(), colours);
         }
     } else {
         {
