@@ -184,7 +184,10 @@ void TDragGauge::paintEvent(QPaintEvent *)
         return;
     }
     QImage image(W, H, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // A new picture is white; the complex style's first fill covers all of it.
+    if (FBorderStyle != bsComplex) {
+        image.fill(Qt::white);
+    }
     QPainter p(&image);
     const QPalette &pal = palette();
     const QColor face = pal.color(QPalette::Button);
