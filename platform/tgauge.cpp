@@ -132,8 +132,16 @@ QImage TGauge::compose() const
         t.setClipRect(inner);
         t.drawText(QPoint(x, y + fm.ascent()), text);
         t.end();
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.drawImage(0, 0, layer);
+        p.end();
+        // Combined here rather than by the painter's exclusive-or mode, which hands a picture
+        // this small to worker threads and waits for them at every change of the percentage.
+        for (int row = 0; row < image.height(); ++row) {
+            auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
+            const auto *from = reinterpret_cast<const QRgb *>(layer.constScanLine(row));
+            for (int col = 0; col < image.width(); ++col) {
+                to[col] = (to[col] ^ from[col]) | 0xff000000;
+            }
+        }
     }
     return image;
 }

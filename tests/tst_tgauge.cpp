@@ -50,6 +50,7 @@ private slots:
     void emptyBarShowsInverseTealText();
     void fullBarShowsRedTextCutAtTheSides();
     void letterSplitWhereTheBarEnds();
+    void lettersInvertWhatLiesBeneath();
     void redrawnOnlyWhenThePercentChanges();
     void equalLimitsGiveZero();
     void accessibleProgressBar();
@@ -140,6 +141,31 @@ void tst_TGauge::letterSplitWhereTheBarEnds()
     LevelBar counter;
     QVERIFY(counter.count(img, redOnAqua, img.rect()) > 0);
     QVERIFY(counter.count(img, inverseTeal, img.rect()) > 0);
+}
+
+// Every pixel of the text is the inverse of the bar beneath it, and every other pixel is the bar's.
+void tst_TGauge::lettersInvertWhatLiesBeneath()
+{
+    for (int progress = 0; progress <= 7; ++progress) {
+        LevelBar b;
+        b.gauge.setProgress(progress);
+        b.gauge.setShowText(false);
+        const QImage bar = b.gauge.compose();
+        b.gauge.setShowText(true);
+        const QImage withText = b.gauge.compose();
+        int inverted = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = 0; x < bar.width(); ++x) {
+                const QRgb under = bar.pixel(x, y);
+                const QRgb shown = withText.pixel(x, y);
+                if (shown != under) {
+                    QCOMPARE(shown, under ^ 0x00ffffffu);
+                    ++inverted;
+                }
+            }
+        }
+        QVERIFY2(inverted > 10, qPrintable(QString::number(progress)));
+    }
 }
 
 void tst_TGauge::redrawnOnlyWhenThePercentChanges()
