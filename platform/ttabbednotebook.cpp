@@ -118,20 +118,30 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
             p.fillRect(part, face);
         }
     }
-    // Corners, then edges stretched from their middle row or column; only those repainted.
-    const std::pair<QRect, QRect> pieces[] = {
+    // Corners copied, then edges repeating their middle row or column; only those repainted.
+    // (The edges are tiled rather than stretched: the painter hands a stretched picture to worker
+    // threads and waits for them.)
+    const std::pair<QRect, QRect> corners[] = {
         {QRect(l, t, kRim, kRim), QRect(0, 0, kRim, kRim)},
         {QRect(r, t, kRim, kRim), QRect(kRim + 1, 0, kRim, kRim)},
         {QRect(l, b, kRim, kRim), QRect(0, kRim + 1, kRim, kRim)},
         {QRect(r, b, kRim, kRim), QRect(kRim + 1, kRim + 1, kRim, kRim)},
+    };
+    for (const auto &[target, source] : corners) {
+        if (dirty.intersects(target)) {
+            p.drawImage(target.topLeft(), small, source);
+        }
+    }
+    const std::pair<QRect, QRect> edges[] = {
         {QRect(l + kRim, t, w, kRim), QRect(kRim, 0, 1, kRim)},
         {QRect(l + kRim, b, w, kRim), QRect(kRim, kRim + 1, 1, kRim)},
         {QRect(l, t + kRim, kRim, h), QRect(0, kRim, kRim, 1)},
         {QRect(r, t + kRim, kRim, h), QRect(kRim + 1, kRim, kRim, 1)},
     };
-    for (const auto &[target, source] : pieces) {
+    for (const auto &[target, source] : edges) {
         if (dirty.intersects(target)) {
-            p.drawImage(target, small, source);
+            p.setBrushOrigin(target.topLeft());
+            p.fillRect(target, QBrush(small.copy(source)));
         }
     }
 }
