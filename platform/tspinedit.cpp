@@ -110,6 +110,7 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_edit = new QLineEdit(this);
     // The frame is drawn here, around the edit box, so that a new text repaints only the text.
     m_edit->setFrame(false);
+    // Its panel fills all of it with the base colour: nothing beneath is repainted with it.
     m_edit->setAttribute(Qt::WA_OpaquePaintEvent);
     m_edit->installEventFilter(this);
     m_buttons = new Buttons(this);

@@ -291,7 +291,7 @@ void tst_TSpinEdit::looksLikeAFramedEditBox_data()
 }
 
 // The box draws its frame itself and the edit box inside has none: together they must show
-// exactly what one framed edit box shows, apart from the arrow buttons.
+// exactly what one framed edit box shows, beneath the arrow buttons (hidden here) too.
 void tst_TSpinEdit::looksLikeAFramedEditBox()
 {
     QFETCH(bool, focused);
@@ -313,13 +313,13 @@ void tst_TSpinEdit::looksLikeAFramedEditBox()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    const auto look = [&](QWidget *w) {
-        QImage image = w->grab().toImage();
-        // Without the arrow buttons.
-        const QRect buttons = spin->upButtonRect() | spin->downButtonRect();
-        QPainter(&image).fillRect(buttons, Qt::black);
-        return image;
-    };
+    // Without the arrow buttons: what lies beneath them must be the framed box's too.
+    for (QWidget *child : spin->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != spin->editor()) {
+            child->hide();
+        }
+    }
+    const auto look = [&](QWidget *w) { return w->grab().toImage(); };
     if (focused) {
         spin->editor()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(spin->editor()->hasFocus());
