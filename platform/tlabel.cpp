@@ -91,10 +91,9 @@ void TLabel::setBackdrop(std::function<QColor()> colour)
     update();
 }
 
-TLabel::Picture *TLabel::squeeze(const QImage &drawn, QSize pixels, qreal ratio, QRgb backdrop,
-                                 QRgb pen)
+TLabel::Picture *TLabel::squeeze(const QImage &drawn, QSize pixels, QRgb backdrop, QRgb pen)
 {
-    auto picture = std::make_unique<Picture>(Picture{pixels, ratio, backdrop, pen, {}, {}});
+    auto picture = std::make_unique<Picture>(Picture{pixels, backdrop, pen, {}, {}});
     picture->indices.resize(qsizetype(pixels.width()) * pixels.height());
     auto *to = reinterpret_cast<uchar *>(picture->indices.data());
     // Colour to index, by open addressing; every pixel of an RGB32 picture is opaque, so 0 marks
@@ -133,16 +132,13 @@ TLabel::Picture *TLabel::squeeze(const QImage &drawn, QSize pixels, qreal ratio,
 void TLabel::paintOnBackdrop(QPainter &p, const QColor &backdrop, const QColor &pen)
 {
     const QString t = text();
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_canvas.width() < pixels.width() || m_canvas.height() < pixels.height() ||
-        m_canvas.devicePixelRatio() != ratio) {
+    const QSize pixels = size();
+    if (m_canvas.width() < pixels.width() || m_canvas.height() < pixels.height()) {
         m_canvas = QImage(pixels.expandedTo(m_canvas.size()), QImage::Format_RGB32);
-        m_canvas.setDevicePixelRatio(ratio);
     }
     const Picture *known = m_pictures.object(t);
-    if (known != nullptr && known->pixels == pixels && known->ratio == ratio &&
-        known->backdrop == backdrop.rgba() && known->pen == pen.rgba()) {
+    if (known != nullptr && known->pixels == pixels && known->backdrop == backdrop.rgba() &&
+        known->pen == pen.rgba()) {
         const QRgb *colours = known->colours.constData();
         const auto *from = reinterpret_cast<const uchar *>(known->indices.constData());
         uchar *to = m_canvas.bits();
@@ -161,7 +157,7 @@ void TLabel::paintOnBackdrop(QPainter &p, const QColor &backdrop, const QColor &
         // A caption met once may never come back; one met again likely will, as the gauge is
         // dragged to and fro.
         if (m_shownBefore) {
-            if (Picture *made = squeeze(m_canvas, pixels, ratio, backdrop.rgba(), pen.rgba())) {
+            if (Picture *made = squeeze(m_canvas, pixels, backdrop.rgba(), pen.rgba())) {
                 const qsizetype bytes = made->indices.size() + made->colours.size() * 4;
                 m_pictures.insert(t, made, std::max<qsizetype>(1, bytes / 1024));
             }
@@ -187,8 +183,9 @@ void TLabel::paintEvent(QPaintEvent *event)
     if (m_backdrop) {
         const QColor backdrop = m_backdrop();
         // The letters blended over the backdrop in a picture are the very pixels that blending
-        // them over the backdrop here gives.
-        if (!byLabel && backdrop.alpha() == 255) {
+        // them over the backdrop here gives; on a scaled screen a pixel may round otherwise, so
+        // there they are drawn here.
+        if (!byLabel && backdrop.alpha() == 255 && devicePixelRatioF() == 1.0) {
             paintOnBackdrop(p, backdrop, pen);
             return;
         }

@@ -31,7 +31,8 @@ public:
     void fitToCaption();
     // A label lying wholly on one plain colour fills itself with it, so that a new caption
     // repaints the label alone and nothing beneath it. Such a label keeps the pictures of the
-    // captions it has shown more than once: one shown again is copied, not drawn anew.
+    // captions it has shown more than once: on an unscaled screen one shown again is copied, not
+    // drawn anew.
     void setBackdrop(std::function<QColor()> colour);
 
 protected:
@@ -42,7 +43,8 @@ private:
     // The caption laid out once and drawn from that layout at every paint. The layouts of recent
     // captions are kept: a read-out shows the same values again as the gauge is dragged back.
     const QStaticText &layout() const;
-    // A single-line caption on the backdrop, drawn or unpacked into the canvas, then copied.
+    // A single-line caption on the backdrop, drawn or unpacked into the canvas, then copied; on
+    // an unscaled screen only.
     void paintOnBackdrop(QPainter &p, const QColor &backdrop, const QColor &pen);
 
     // A caption as drawn on the backdrop, kept as one index a pixel into its few colours: a
@@ -50,14 +52,12 @@ private:
     struct Picture
     {
         QSize pixels;
-        qreal ratio;
         QRgb backdrop;
         QRgb pen;
         QList<QRgb> colours;
         QByteArray indices;
     };
-    static Picture *squeeze(const QImage &drawn, QSize pixels, qreal ratio, QRgb backdrop,
-                            QRgb pen);
+    static Picture *squeeze(const QImage &drawn, QSize pixels, QRgb backdrop, QRgb pen);
 
     bool m_autoSize = true;
     std::function<QColor()> m_backdrop;
