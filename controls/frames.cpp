@@ -168,11 +168,8 @@ void lookUp(const QImage &picture, const QRect &rows, const QRgb *colours, QImag
     if (band.isNull()) {
         band = QImage(rows.size(), format);
     }
-    const int width = rows.width();
-    for (int r = 0; r < rows.height(); ++r) {
-        const uchar *from = picture.constScanLine(rows.top() + r) + rows.left();
-        lookUpRow(from, reinterpret_cast<QRgb *>(band.scanLine(r)), width, colours);
-    }
+    lookUpRows(picture.constScanLine(rows.top()) + rows.left(), picture.bytesPerLine(), band.bits(),
+               band.bytesPerLine(), rows.width(), rows.height(), colours);
 }
 } // namespace
 

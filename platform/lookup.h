@@ -17,3 +17,12 @@ inline void lookUpRow(const uchar *from, QRgb *to, int width, const QRgb *colour
         to[x] = colours[from[x]];
     }
 }
+
+// The same for `height` rows, each `fromStride` and `toStride` bytes after the one before.
+inline void lookUpRows(const uchar *from, qsizetype fromStride, uchar *to, qsizetype toStride,
+                       int width, int height, const QRgb *colours)
+{
+    for (int y = 0; y < height; ++y, from += fromStride, to += toStride) {
+        lookUpRow(from, reinterpret_cast<QRgb *>(to), width, colours);
+    }
+}

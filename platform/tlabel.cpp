@@ -139,13 +139,9 @@ void TLabel::paintOnBackdrop(QPainter &p, const QColor &backdrop, const QColor &
     const Picture *known = m_pictures.object(t);
     if (known != nullptr && known->pixels == pixels && known->backdrop == backdrop.rgba() &&
         known->pen == pen.rgba()) {
-        const QRgb *colours = known->colours.constData();
-        const auto *from = reinterpret_cast<const uchar *>(known->indices.constData());
-        uchar *to = m_canvas.bits();
-        const qsizetype stride = m_canvas.bytesPerLine();
-        for (int y = 0; y < pixels.height(); ++y, to += stride, from += pixels.width()) {
-            lookUpRow(from, reinterpret_cast<QRgb *>(to), pixels.width(), colours);
-        }
+        lookUpRows(reinterpret_cast<const uchar *>(known->indices.constData()), pixels.width(),
+                   m_canvas.bits(), m_canvas.bytesPerLine(), pixels.width(), pixels.height(),
+                   known->colours.constData());
     } else {
         {
             QPainter c(&m_canvas);

@@ -338,10 +338,9 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The frame's drawing reaches further in than its width (a shadow, the focus's rounded
-    // corners): the edit box starts beyond it, and its text margins put the text where a framed
-    // box has it.
-    // The box stops where the buttons start, so that a new text repaints no button; its text
-    // still ends a button's width before the frame, as in a framed box.
+    // corners): the edit box starts beyond it, and stops where the buttons start, so that a new
+    // text repaints no button. Its text margins put the text where a framed box has it, ending a
+    // button's width before the frame.
     const int fw = frameOption().lineWidth;
     const int in = fw + kFrameReach;
     const int buttonsLeft = width() - kButtonWidth - 2;

@@ -102,7 +102,7 @@ void TTabbedNotebook::paintEvent(QPaintEvent *event)
     }
     // The pane lies under every label of the pages, which are repainted at each move of a drag.
     // Its edges are the same all along, so the style draws it once at a small size and the
-    // pieces are copied and stretched: a fill of one colour is all a repaint inside costs.
+    // pieces are copied and repeated: a fill of one colour is all a repaint inside costs.
     const QImage &small = smallPane();
     const int l = pane.left(), t = pane.top(), r = pane.right() - kRim + 1,
               b = pane.bottom() - kRim + 1;

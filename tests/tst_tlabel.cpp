@@ -26,6 +26,18 @@ QImage picture(TLabel &label)
 {
     return label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// The colour read-outs lie on, and a parent that fills itself with it.
+const QColor beneath(250, 240, 200);
+
+void fillWithBeneath(QWidget &parent, QSize size)
+{
+    parent.resize(size);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, beneath);
+    parent.setPalette(pal);
+    parent.setAutoFillBackground(true);
+}
 } // namespace
 
 void tst_TLabel::captionShownAgainIsDrawnAfresh_data()
@@ -77,13 +89,8 @@ void tst_TLabel::backdropDrawsWhatLiesBeneath()
 {
     QFETCH(QString, caption);
     QFETCH(bool, wrapped);
-    const QColor beneath(250, 240, 200);
     QWidget parent;
-    parent.resize(300, 120);
-    QPalette pal = parent.palette();
-    pal.setColor(QPalette::Window, beneath);
-    parent.setPalette(pal);
-    parent.setAutoFillBackground(true);
+    fillWithBeneath(parent, {300, 120});
     auto *label =
         TLabel::create(&parent, {10, 20}, QStringLiteral("1500 Litros"), serif(35), Qt::blue);
     if (wrapped) {
@@ -94,7 +101,7 @@ void tst_TLabel::backdropDrawsWhatLiesBeneath()
     label->setCaption(caption);
     const QImage through = parent.grab().toImage();
 
-    label->setBackdrop([&] { return beneath; });
+    label->setBackdrop([] { return beneath; });
     QVERIFY(label->testAttribute(Qt::WA_OpaquePaintEvent));
     QCOMPARE(parent.grab().toImage(), through);
 
@@ -107,19 +114,14 @@ void tst_TLabel::backdropDrawsWhatLiesBeneath()
 // or font.
 void tst_TLabel::captionsShownAgainOnABackdrop()
 {
-    const QColor beneath(250, 240, 200);
-    const auto parentOf = [&](QWidget &parent) {
-        parent.resize(400, 80);
-        QPalette pal = parent.palette();
-        pal.setColor(QPalette::Window, beneath);
-        parent.setPalette(pal);
-        parent.setAutoFillBackground(true);
+    const auto parentOf = [](QWidget &parent) {
+        fillWithBeneath(parent, {400, 80});
         return TLabel::create(&parent, {10, 10}, QStringLiteral("0"), serif(35), Qt::blue);
     };
     QWidget keptParent, plainParent;
     TLabel *kept = parentOf(keptParent);
     TLabel *plain = parentOf(plainParent);
-    kept->setBackdrop([&] { return beneath; });
+    kept->setBackdrop([] { return beneath; });
 
     const auto showAll = [&](const char *phase) {
         for (int level = 0; level <= 100; level += 4) {
