@@ -1,40 +1,62 @@
 // The program's own start-up (the same windows from the same library as the real program), which
 // prints "painted" when the main window's first paint is complete and then closes the window at
 // once. bench/startup.py times it against minimal_main.cpp.
+//
+// With --texts it also prints, before that mark, every text the first paint drew, one per line:
+// where, in which font, and what (texts_main.cpp draws them alone: the floor these texts set).
 #include "deposito.h"
+#include "firstpaint.h"
 #include "fonts.h"
 #include "session.h"
+#include "tgauge.h"
+#include "tlabel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QTimer>
+#include <QLineEdit>
+#include <QTabBar>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
-class FirstPaint : public QObject
+void printText(QWidget *window, const QWidget *widget, const QFont &font, const QString &text)
 {
-public:
-    explicit FirstPaint(QWidget *window) : m_window(window) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_done) {
-            m_done = true;
-            // The update request paints the whole window; report once it has returned.
-            QTimer::singleShot(0, m_window, [w = m_window] {
-                std::puts("painted");
-                std::fflush(stdout);
-                w->close();
-            });
-        }
-        return false;
+    if (text.isEmpty()) {
+        return;
     }
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    std::printf("%d\t%d\t%s\t%g\t%d\t%d\t%d\t%d\t%s\n", at.x(), at.y(),
+                qUtf8Printable(font.family()),
+                font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(), font.weight(),
+                font.italic() ? 1 : 0, int(font.styleStrategy()), int(font.hintingPreference()),
+                qUtf8Printable(text));
+}
 
-private:
-    QWidget *m_window;
-    bool m_done = false;
-};
+// Every text that the window's visible controls draw, in the font each draws it in.
+void printTexts(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window)) {
+            continue;
+        }
+        if (auto *label = qobject_cast<TLabel *>(w)) {
+            printText(window, w, label->font(), label->Caption());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            printText(window, w, button->font(), QString(button->text()).remove(QLatin1Char('&')));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            printText(window, w, edit->font(), edit->text());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                printText(window, w, tabs->font(), tabs->tabText(i));
+            }
+        } else if (auto *gauge = qobject_cast<TGauge *>(w)) {
+            QFont f = gauge->font();
+            f.setStyleStrategy(QFont::NoAntialias);
+            printText(window, w, f, QStringLiteral("%1%").arg(gauge->PercentDone()));
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,8 +66,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
     Session session;
-    FirstPaint probe(&session.form());
-    session.form().installEventFilter(&probe);
+    QWidget *window = &session.form();
+    const bool texts = argc > 1 && std::strcmp(argv[1], "--texts") == 0;
+    const FirstPaint probe(window, [window, texts] {
+        if (texts) {
+            printTexts(window);
+        }
+    });
     session.show();
     return QApplication::exec();
 }
