@@ -16,6 +16,7 @@
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,35 +115,50 @@ QIcon glyph(const QImage &picture)
 void TForm1::createControls()
 {
     Fonts::load();
-    setWindowTitle(QStringLiteral("Form1"));
-    QWidget *form = client();
-    form->setFont(Fonts::font(Face::System, 14));
-
+    const QFont window = Fonts::font(Face::System, 14);
     const QFont heading = Fonts::font(Face::TimesNewRoman, 19, true);
     const QFont simulation = Fonts::font(Face::ArialBlack, 15);
+    const QFont address = Fonts::font(Face::System, 15, true);
+    const QFont tabs = Fonts::font(Face::MsSansSerif, 13);
+    const QFont readOut = Fonts::font(Face::TimesNewRoman, 16);
+    const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
+    const QFont large = Fonts::font(Face::TimesNewRoman, 35);
+    // The first page's faces and pictures are loaded before its controls are made: the first
+    // change a control announces to assistive technology waits for the session bus, which Session
+    // is connecting meanwhile on a second thread. The edit boxes lay out their empty text in the
+    // application's font when they are made.
+    Fonts::prepare({window, heading, simulation, address, tabs, readOut, caption, large,
+                    TGauge::textFont(window), QApplication::font()});
+    const QImage scale = Pictures::load(QStringLiteral("scale"));
+    const QImage tank = Pictures::decode(QStringLiteral("tank-strip"));
+    const QIcon salir = glyph(Pictures::load(QStringLiteral("glyph-salir")));
+
+    setWindowTitle(QStringLiteral("Form1"));
+    QWidget *form = client();
+    form->setFont(window);
+
     Label5 = label(form, 30, 7, QStringLiteral("Tecnología de la Información"), heading, white);
     Label6 = label(form, 393, 4, QStringLiteral("Simulación "), simulation, white);
     Label10 = label(form, 395, 6, QStringLiteral("Simulación "), simulation, blue);
     Label11 = label(form, 29, 6, QStringLiteral("Tecnología de la Información"), heading, teal);
     Label12 = label(form, 30, 27, QStringLiteral("Diseño y control"), heading, white);
     Label13 = label(form, 29, 26, QStringLiteral("Diseño y control"), heading, teal);
-    Label16 = label(form, 392, 32, Identity::webHost, Fonts::font(Face::System, 15, true), purple);
+    Label16 = label(form, 392, 32, Identity::webHost, address, purple);
 
     TabbedNotebook1 = new TTabbedNotebook(form);
     TabbedNotebook1->setGeometry(3, 60, 638, 445);
-    TabbedNotebook1->setTabFont(Fonts::font(Face::MsSansSerif, 13));
+    TabbedNotebook1->setTabFont(tabs);
     QWidget *page1 = TabbedNotebook1->addPage(QStringLiteral("Nivel depósito"));
     QWidget *page2 = TabbedNotebook1->addPage(QStringLiteral("Información"));
 
     // Page 1 "Nivel depósito".
-    const QFont readOut = Fonts::font(Face::TimesNewRoman, 16);
     LONGITUD = label(page1, 499, 13, QStringLiteral("LONGITUD"), readOut, red);
     DIAMETRO = label(page1, 499, 38, QStringLiteral("DIAMETRO"), readOut, red);
     Label1 = label(page1, 415, 167, QStringLiteral("Diámetro interior (en cm)"));
     Label2 = label(page1, 409, 100, QStringLiteral("Longitud  depósito (en m.)"));
     ALTURA = label(page1, 499, 64, QStringLiteral("ALTURA"), readOut, red);
     Label3 = label(page1, 415, 230, QStringLiteral("Altura del agua (en cm)"));
-    vol = label(page1, 112, 346, QStringLiteral("0"), Fonts::font(Face::TimesNewRoman, 35), blue);
+    vol = label(page1, 112, 346, QStringLiteral("0"), large, blue);
     Gauge1 = new TGauge(page1);
     Gauge1->setGeometry(26, 32, 26, 305);
     Gauge1->setMinValue(0);
@@ -151,16 +167,14 @@ void TForm1::createControls()
     Gauge1->setForeColor(aqua);
     Gauge1->setBackColor(teal);
     Gauge1->setShowText(true);
-    Image2 = image(page1, 6, 24, QSize(17, 312), Pictures::load(QStringLiteral("scale")), true);
-    const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
+    Image2 = image(page1, 6, 24, QSize(17, 312), scale, true);
     Label7 = label(page1, 443, 64, QStringLiteral("Altura:"), caption, navy);
     Label8 = label(page1, 427, 38, QStringLiteral("Diámetro:"), caption, navy);
     Label9 = label(page1, 427, 13, QStringLiteral("Longitud:"), caption, navy);
-    const QFont title = Fonts::font(Face::TimesNewRoman, 35);
-    Label14 = label(page1, 108, 18, QStringLiteral("volumen depósito"), title, silver);
+    Label14 = label(page1, 108, 18, QStringLiteral("volumen depósito"), large, silver);
     Bevel1 = new TBevel(TBevel::bsBox, page1);
     Bevel1->setGeometry(400, 96, 209, 249);
-    Label15 = label(page1, 106, 16, QStringLiteral("volumen depósito"), title, red);
+    Label15 = label(page1, 106, 16, QStringLiteral("volumen depósito"), large, red);
     SpinEdit1 = spinEdit(page1, 453, 123, 48, 1);
     SpinEdit2 = spinEdit(page1, 453, 189, 48, 100);
     SpinEdit3 = spinEdit(page1, 453, 262, 49, 100);
@@ -171,7 +185,6 @@ void TForm1::createControls()
     DragGauge1->setTextStyle(tsNone);
     PlayFrame1 = new TPlayFrame(page1);
     PlayFrame1->move(66, 62);
-    const QImage tank = Pictures::decode(QStringLiteral("tank-strip"));
     PlayFrame1->setImagenBMP(&tank);
     PlayFrame1->setNFrames(7);
 
@@ -199,7 +212,7 @@ void TForm1::createControls()
 
     Salir = new QPushButton(QStringLiteral("&Salir"), form);
     Salir->setGeometry(456, 440, 137, 41);
-    Salir->setIcon(glyph(Pictures::load(QStringLiteral("glyph-salir"))));
+    Salir->setIcon(salir);
     Salir->setIconSize(QSize(20, 19));
     Button1 = new QPushButton(QStringLiteral("Button1"), form);
     Button1->setGeometry(568, 8, 65, 33);
@@ -251,13 +264,13 @@ void TForm1::createControls()
 
     // What a screen reader says of each control: the spin edits after their captions. A read-out's
     // name is the text it shows; its description names the quantity.
-    for (const auto &[readOut, quantity] : {std::pair{LONGITUD, "Longitud"},
-                                            {DIAMETRO, "Diámetro"},
-                                            {ALTURA, "Altura"},
-                                            {vol, "Volumen"}}) {
-        readOut->setAccessibleDescription(QString::fromUtf8(quantity));
+    for (const auto &[figure, quantity] : {std::pair{LONGITUD, "Longitud"},
+                                           {DIAMETRO, "Diámetro"},
+                                           {ALTURA, "Altura"},
+                                           {vol, "Volumen"}}) {
+        figure->setAccessibleDescription(QString::fromUtf8(quantity));
         // Read-outs lie inside the pane's frame, on its one colour.
-        readOut->setBackdrop([notebook = TabbedNotebook1] { return notebook->paneFace(); });
+        figure->setBackdrop([notebook = TabbedNotebook1] { return notebook->paneFace(); });
     }
     const std::pair<QWidget *, QString> spoken[] = {
         {Gauge1, QStringLiteral("Nivel del depósito")},

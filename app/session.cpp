@@ -5,12 +5,26 @@
 #include "reabout.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 
 Session::Session()
 {
+    // On a Linux desktop the toolkit's bridge to assistive technology connects to the session bus
+    // at the first change a control announces, and the window waits for it; without a bus in the
+    // environment one is started first, which takes longer than building the window. Connected on
+    // a second thread, the wait overlaps the loading of the window's faces.
+    // Not under AddressSanitizer or ThreadSanitizer: their allocators are not safe across fork(),
+    // libdbus starts a bus by forking, and a child forked while the window is being built can hang
+    // in the allocator before it runs the bus's launcher.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        m_bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    }
+#endif
     // From the decoded picture: an icon given a file name probes every image format plug-in.
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(Pictures::decode(QStringLiteral("icon")))));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <future>
 #include <memory>
 
 class TAboutBox;
@@ -25,6 +26,7 @@ protected:
 private:
     void createAboutBox();
 
+    std::future<void> m_bus;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TAboutBox> m_about;
 };

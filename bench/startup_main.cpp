@@ -51,9 +51,8 @@ void printTexts(QWidget *window)
                 printText(window, w, tabs->font(), tabs->tabText(i));
             }
         } else if (auto *gauge = qobject_cast<TGauge *>(w)) {
-            QFont f = gauge->font();
-            f.setStyleStrategy(QFont::NoAntialias);
-            printText(window, w, f, QStringLiteral("%1%").arg(gauge->PercentDone()));
+            printText(window, w, TGauge::textFont(gauge->font()),
+                      QStringLiteral("%1%").arg(gauge->PercentDone()));
         }
     }
 }

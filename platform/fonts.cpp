@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <future>
@@ -60,6 +61,13 @@ void load()
         return true;
     }();
     Q_UNUSED(loaded);
+}
+
+void prepare(std::initializer_list<QFont> fonts)
+{
+    for (const QFont &f : fonts) {
+        (void)QFontMetrics(f).height();
+    }
 }
 
 QFont font(Face face, int pixels, bool bold)

@@ -82,6 +82,13 @@ void TGauge::setShowText(bool show)
     update();
 }
 
+QFont TGauge::textFont(const QFont &font)
+{
+    QFont f = font;
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
 int TGauge::PercentDone() const
 {
     const std::int64_t range = std::int64_t(m_maxValue) - m_minValue;
@@ -120,10 +127,7 @@ QImage TGauge::compose() const
         QImage layer(image.size(), QImage::Format_RGB32);
         layer.fill(Qt::black);
         QPainter t(&layer);
-        // Letters without smoothing, so that each pixel is either the colour beneath or its
-        // inverse.
-        QFont f = font();
-        f.setStyleStrategy(QFont::NoAntialias);
+        const QFont f = textFont(font());
         t.setFont(f);
         t.setPen(Qt::white);
         const QFontMetrics fm(f);

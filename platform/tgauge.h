@@ -30,6 +30,9 @@ public:
     int PercentDone() const;
     // The height of the bar in pixels for the current percentage.
     int fillHeight() const;
+    // The font the percentage is written in: the control's own, without smoothing, so that each
+    // pixel is either the colour beneath or its inverse.
+    static QFont textFont(const QFont &font);
     // The whole control as it is drawn.
     QImage compose() const;
 
