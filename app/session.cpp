@@ -15,7 +15,7 @@ Session::Session()
     // On a Linux desktop the toolkit's bridge to assistive technology connects to the session bus
     // at the first change a control announces, and the window waits for it; without a bus in the
     // environment one is started first, which takes longer than building the window. Connected on
-    // a second thread, the wait overlaps the loading of the window's faces.
+    // a second thread, the wait overlaps the loading of the window's faces and pictures.
     // Not under AddressSanitizer or ThreadSanitizer: their allocators are not safe across fork(),
     // libdbus starts a bus by forking, and a child forked while the window is being built can hang
     // in the allocator before it runs the bus's launcher.

@@ -26,9 +26,9 @@ void printText(QWidget *window, const QWidget *widget, const QFont &font, const 
         return;
     }
     const QPoint at = widget->mapTo(window, QPoint(0, 0));
-    std::printf("%d\t%d\t%s\t%g\t%d\t%d\t%d\t%d\t%s\n", at.x(), at.y(),
-                qUtf8Printable(font.family()),
-                font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(), font.weight(),
+    // Every font of the program is sized in pixels.
+    std::printf("%d\t%d\t%s\t%d\t%d\t%d\t%d\t%d\t%s\n", at.x(), at.y(),
+                qUtf8Printable(font.family()), font.pixelSize(), font.weight(),
                 font.italic() ? 1 : 0, int(font.styleStrategy()), int(font.hintingPreference()),
                 qUtf8Printable(text));
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,8 +30,11 @@ std::vector<Text> readTexts(const QString &path)
         return texts;
     }
     while (!file.atEnd()) {
-        const QStringList f =
-            QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n'))) {
+            line.chop(1);
+        }
+        const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() != 9) {
             continue;
         }
@@ -73,8 +77,13 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench_startup_texts TEXTS_FILE\n", stderr);
         return 2;
     }
+    std::vector<Text> texts = readTexts(QString::fromLocal8Bit(argv[1]));
+    if (texts.empty()) {
+        std::fprintf(stderr, "bench_startup_texts: no texts in %s\n", argv[1]);
+        return 2;
+    }
     Fonts::load();
-    Window w(readTexts(QString::fromLocal8Bit(argv[1])));
+    Window w(std::move(texts));
     w.resize(655, 515);
     const FirstPaint probe(&w);
     w.show();
