@@ -17,7 +17,8 @@ import time
 
 BIN = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-TEXTS = os.path.join(tempfile.mkdtemp(), "texts.tsv")
+WORK = tempfile.TemporaryDirectory()  # removed when the script ends
+TEXTS = os.path.join(WORK.name, "texts.tsv")
 PROGRAMS = {"program": [f"{BIN}/bench_startup_app"], "minimal": [f"{BIN}/bench_startup_minimal"],
             "texts": [f"{BIN}/bench_startup_texts", TEXTS]}
 

@@ -304,6 +304,7 @@ void tst_Layout::readOutsFillWithThePanesColour()
     w.resize(655, 515);
     auto *gauge = qobject_cast<TDragGauge *>(find(w, QStringLiteral("DragGauge1")));
     auto *diameter = qobject_cast<TSpinEdit *>(find(w, QStringLiteral("SpinEdit2")));
+    auto *notebook = qobject_cast<TTabbedNotebook *>(find(w, QStringLiteral("TabbedNotebook1")));
     const QStringList readOuts{QStringLiteral("LONGITUD"), QStringLiteral("DIAMETRO"),
                                QStringLiteral("ALTURA"), QStringLiteral("vol")};
     for (const auto &[diametre, level] : {std::pair{100, 62}, {1, 3}, {9999, 100}, {250, 0}}) {
@@ -314,8 +315,6 @@ void tst_Layout::readOutsFillWithThePanesColour()
             qobject_cast<TLabel *>(find(w, name))->setBackdrop({});
         }
         QCOMPARE(w.grab().toImage(), filled);
-        auto *notebook =
-            qobject_cast<TTabbedNotebook *>(find(w, QStringLiteral("TabbedNotebook1")));
         for (const QString &name : readOuts) {
             qobject_cast<TLabel *>(find(w, name))->setBackdrop([notebook] {
                 return notebook->paneFace();
