@@ -23,11 +23,18 @@ class tst_Session : public QObject
 {
     Q_OBJECT
 private slots:
+    void randomEventsKeepTheReadOutsConsistent_data();
     void randomEventsKeepTheReadOutsConsistent();
 };
 
 namespace {
-constexpr int kEvents = 3000;
+// A longer run (SESSION_EVENTS=20000) is the safety net of a change to how the window draws.
+int eventCount()
+{
+    return qEnvironmentVariableIsSet("SESSION_EVENTS")
+               ? qEnvironmentVariableIntValue("SESSION_EVENTS")
+               : 3000;
+}
 
 QString expectedVolume()
 {
@@ -41,11 +48,23 @@ QString metres(int cm)
 }
 } // namespace
 
+void tst_Session::randomEventsKeepTheReadOutsConsistent_data()
+{
+    QTest::addColumn<quint32>("seed");
+    if (qEnvironmentVariableIsSet("SESSION_SEED")) {
+        QTest::newRow("seed from the environment")
+            << quint32(qEnvironmentVariableIntValue("SESSION_SEED"));
+        return;
+    }
+    QTest::newRow("seed 20261216") << 20261216u;
+    QTest::newRow("seed 20261217") << 20261217u;
+    QTest::newRow("seed 7") << 7u;
+}
+
 void tst_Session::randomEventsKeepTheReadOutsConsistent()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("SESSION_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("SESSION_SEED"))
-                             : 20261216u;
+    QFETCH(quint32, seed);
+    const int kEvents = eventCount();
     QRandomGenerator rng(seed);
     qInfo("seed %u, %d events", seed, kEvents);
 

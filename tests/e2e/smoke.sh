@@ -15,14 +15,22 @@ xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "
 if xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1; then
     fail "the About box showed before the first second was over"
 fi
+# A program that has closed its last window ends at once: within half a second of the key (three
+# seconds under the sanitizers, whose leak check runs at exit).
+limit_ms=500
+[ -n "${LSAN_OPTIONS:-}" ] && limit_ms=3000
+pressed=$(date +%s%N)
 xdotool key --window "$wid" alt+s
-for _ in $(seq 100); do
+for _ in $(seq 1000); do
     kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.01
 done
 if kill -0 "$APP_PID" 2>/dev/null; then
     fail "Alt+S did not end the program"
 fi
+took_ms=$((($(date +%s%N) - pressed) / 1000000))
+echo "ended ${took_ms} ms after Alt+S"
+[ "$took_ms" -le "$limit_ms" ] || fail "the program took ${took_ms} ms to end, more than ${limit_ms} ms"
 wait "$APP_PID"
 status=$?
 APP_PID=
