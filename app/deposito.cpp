@@ -14,10 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 std::int32_t LongitudM = 1;
 double DiametroM = 1.0;
@@ -48,35 +46,13 @@ std::int32_t roundHalfEven(long double v)
 
 double CalculaVolumen(std::int32_t L, double D, double H)
 {
-    // A drag computes each volume twice, from the height spin edit and then from the gauge: the
-    // last tank's volume and caption are kept.
-    struct Last
-    {
-        std::int32_t L;
-        std::uint64_t D, H; // the bits, so that -0.0 is not taken for 0.0
-        QString separator;
-        double V;
-        QString caption;
-    };
-    static std::optional<Last> last;
-    const auto dBits = std::bit_cast<std::uint64_t>(D);
-    const auto hBits = std::bit_cast<std::uint64_t>(H);
-    const QString separator = Regional::decimalSeparator();
-    if (!last || last->L != L || last->D != dBits || last->H != hBits ||
-        last->separator != separator) {
-        const core::VolumeTerms t = core::tankVolume(L, D, H);
-        const std::string number = core::volumeText(t.V, separator.toStdString());
-        last = Last{L,
-                    dBits,
-                    hBits,
-                    separator,
-                    static_cast<double>(t.V),
-                    QString::fromStdString(number) + QStringLiteral(" Litros")};
-    }
+    const core::VolumeTerms t = core::tankVolume(L, D, H);
     if (Form1 != nullptr) {
-        Form1->vol->setCaption(last->caption);
+        const std::string number =
+            core::volumeText(t.V, Regional::decimalSeparator().toStdString());
+        Form1->vol->setCaption(QString::fromStdString(number) + QStringLiteral(" Litros"));
     }
-    return last->V;
+    return static_cast<double>(t.V);
 }
 
 TForm1::TForm1(QWidget *parent) : TForm(QSize(655, 515), parent)
@@ -173,12 +149,10 @@ void TForm1::Timer1Timer(QObject *Sender)
 
 void TForm1::Button1Click(QObject *)
 {
-    if (AboutBox == nullptr && NeedAboutBox) {
-        NeedAboutBox();
+    if (AboutBox == nullptr) {
+        m_aboutBox = std::make_unique<TAboutBox>();
     }
-    if (AboutBox != nullptr) {
-        AboutBox->show();
-        AboutBox->raise();
-        AboutBox->activateWindow();
-    }
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
 }

@@ -3,11 +3,12 @@
 #include "tform.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class TAboutBox;
 class TBevel;
 class TDragGauge;
 class TImage;
@@ -72,17 +73,19 @@ public:
     void Button1Click(QObject *Sender);
     void Timer1Timer(QObject *Sender);
 
-    // Builds the About box when it is asked for before it exists.
-    std::function<void()> NeedAboutBox;
-
 private:
     void createControls();
+    void createHeadings(QWidget *form);
+    void createLevelPage(QWidget *page);
+    void createInformationPage(QWidget *page);
     void connectEvents();
     // The level bar and the tank picture from the gauge's percentage.
     void showLevel();
     // A height typed into SpinEdit3 stands: the gauge moves to the matching percentage.
     void followTypedHeight();
 
+    // The About box, made when it is first asked for, unless one exists already.
+    std::unique_ptr<TAboutBox> m_aboutBox;
     bool m_inGaugeChange = false;
     bool m_followingTypedHeight = false;
 };

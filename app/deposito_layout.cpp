@@ -1,7 +1,7 @@
-// The main window's layout: every control in the order in which it is created, with its place,
-// size, text, font and settings. Within one parent a control created later lies over one created
-// earlier. Events are connected only after all values are in place, so no change handler runs
-// while the window is built.
+// The main window's layout: every control in the order in which it is created, with its name,
+// place, size, text, font and settings. Within one parent a control created later lies over one
+// created earlier. Events are connected only after all values are in place, so no change handler
+// runs while the window is built.
 #include "deposito.h"
 
 #include "drggaug.h"
@@ -16,7 +16,6 @@
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
 
-#include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,53 +35,71 @@ const QColor aqua(0, 255, 255);
 const QColor purple(128, 0, 128);
 const QColor silver(192, 192, 192);
 
-TLabel *label(QWidget *parent, int left, int top, const QString &caption, const QFont &font,
-              const QColor &colour)
+template <typename Control> Control *named(Control *control, const char *name)
 {
-    return TLabel::create(parent, {left, top}, caption, font, colour);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+TLabel *label(QWidget *parent, const char *name, QPoint at, const QString &caption,
+              const QFont &font, const QColor &colour)
+{
+    return named(TLabel::create(parent, at, caption, font, colour), name);
 }
 
 // A label in the window's font and text colour.
-TLabel *label(QWidget *parent, int left, int top, const QString &caption)
+TLabel *label(QWidget *parent, const char *name, QPoint at, const QString &caption)
 {
-    auto *l = new TLabel(parent);
-    l->move(left, top);
+    auto *l = named(new TLabel(parent), name);
+    l->move(at);
     l->setCaption(caption);
     return l;
 }
 
-TSpinEdit *spinEdit(QWidget *parent, int left, int top, int width, int value)
+// A figure that changes at every move of a drag. It lies on the pane's one colour and fills
+// itself with it, so that a new caption repaints the read-out alone and nothing beneath it.
+TLabel *readOut(QWidget *parent, const char *name, QPoint at, const QString &caption,
+                const QFont &font, const QColor &colour, const QColor &pane)
 {
-    auto *s = new TSpinEdit(parent);
-    s->setGeometry(left, top, width, 26);
+    TLabel *l = label(parent, name, at, caption, font, colour);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, pane);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+TSpinEdit *spinEdit(QWidget *parent, const char *name, QRect geometry, int value)
+{
+    auto *s = named(new TSpinEdit(parent), name);
+    s->setGeometry(geometry);
     s->setMinValue(0);
     s->setMaxValue(0);
     s->setValue(value);
     return s;
 }
 
-TImage *image(QWidget *parent, int left, int top, QSize size, const QImage &picture, bool autoSize)
+TImage *image(QWidget *parent, const char *name, QPoint at, const QImage &picture)
 {
-    auto *i = new TImage(parent);
-    i->setGeometry(QRect(QPoint(left, top), size));
-    i->setPicture(picture, autoSize);
+    auto *i = named(new TImage(parent), name);
+    i->move(at);
+    i->setPicture(picture, true);
     return i;
 }
 
-// A picture of the second page: decoded when that page is first shown, not at start. The control
-// has its size from the layout (the picture's own size where the control is sized to it).
-TImage *lazyImage(QWidget *parent, QRect geometry, const QString &picture)
+// A picture of the second page: decoded when that page is first shown, not at start.
+TImage *laterImage(QWidget *parent, const char *name, QRect geometry, const QString &picture)
 {
-    auto *i = new TImage(parent);
+    auto *i = named(new TImage(parent), name);
     i->setGeometry(geometry);
-    i->setPictureSource([picture] { return Pictures::load(picture); });
+    i->setPictureSource([picture] { return Pictures::opaque(picture); });
     return i;
 }
 
 // A borderless white memo that wraps its lines and has no scroll bars; Tab leaves it.
-QPlainTextEdit *memo(QWidget *parent, QRect geometry, const QStringList &lines)
+QPlainTextEdit *memo(QWidget *parent, const char *name, QRect geometry, const QStringList &lines)
 {
-    auto *m = new QPlainTextEdit(parent);
+    auto *m = named(new QPlainTextEdit(parent), name);
     // The text before the font: a font given to an empty memo lays out its empty line at once,
     // loading the face at start; given to a memo with text, it only marks the lines for layout
     // when the page is first shown.
@@ -102,196 +119,42 @@ QPlainTextEdit *memo(QWidget *parent, QRect geometry, const QStringList &lines)
     return m;
 }
 
-// The glyph's light grey is its transparent colour.
-QIcon glyph(const QImage &picture)
+// The exit glyph, its light grey transparent.
+QIcon exitGlyph()
 {
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(204, 204, 204))));
-    return {pixmap};
+    const QImage picture = Pictures::opaque(QStringLiteral("glyph-salir"));
+    QPixmap glyph = QPixmap::fromImage(picture);
+    glyph.setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(204, 204, 204))));
+    return {glyph};
 }
 
 } // namespace
 
 void TForm1::createControls()
 {
-    Fonts::load();
-    const QFont window = Fonts::font(Face::System, 14);
-    const QFont heading = Fonts::font(Face::TimesNewRoman, 19, true);
-    const QFont simulation = Fonts::font(Face::ArialBlack, 15);
-    const QFont address = Fonts::font(Face::System, 15, true);
-    const QFont tabs = Fonts::font(Face::MsSansSerif, 13);
-    const QFont readOut = Fonts::font(Face::TimesNewRoman, 16);
-    const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
-    const QFont large = Fonts::font(Face::TimesNewRoman, 35);
-    // The first page's faces and pictures are loaded before its controls are made: the first
-    // change a control announces to assistive technology waits for the session bus, which Session
-    // is connecting meanwhile on a second thread. The edit boxes lay out their empty text in the
-    // application's font when they are made.
-    Fonts::prepare({window, heading, simulation, address, tabs, readOut, caption, large,
-                    TGauge::textFont(window), QApplication::font()});
-    const QImage scale = Pictures::load(QStringLiteral("scale"));
-    const QImage tank = Pictures::decode(QStringLiteral("tank-strip"));
-    const QIcon salir = glyph(Pictures::load(QStringLiteral("glyph-salir")));
-
     setWindowTitle(QStringLiteral("Form1"));
     QWidget *form = client();
-    form->setFont(window);
+    form->setFont(Fonts::font(Face::System, 14));
+    createHeadings(form);
 
-    Label5 = label(form, 30, 7, QStringLiteral("Tecnología de la Información"), heading, white);
-    Label6 = label(form, 393, 4, QStringLiteral("Simulación "), simulation, white);
-    Label10 = label(form, 395, 6, QStringLiteral("Simulación "), simulation, blue);
-    Label11 = label(form, 29, 6, QStringLiteral("Tecnología de la Información"), heading, teal);
-    Label12 = label(form, 30, 27, QStringLiteral("Diseño y control"), heading, white);
-    Label13 = label(form, 29, 26, QStringLiteral("Diseño y control"), heading, teal);
-    Label16 = label(form, 392, 32, Identity::webHost, address, purple);
-
-    TabbedNotebook1 = new TTabbedNotebook(form);
+    TabbedNotebook1 = named(new TTabbedNotebook(form), "TabbedNotebook1");
     TabbedNotebook1->setGeometry(3, 60, 638, 445);
-    TabbedNotebook1->setTabFont(tabs);
-    QWidget *page1 = TabbedNotebook1->addPage(QStringLiteral("Nivel depósito"));
-    QWidget *page2 = TabbedNotebook1->addPage(QStringLiteral("Información"));
+    TabbedNotebook1->setTabFont(Fonts::font(Face::MsSansSerif, 13));
+    TabbedNotebook1->setAccessibleName(QStringLiteral("Páginas"));
+    QWidget *levelPage = TabbedNotebook1->addPage(QStringLiteral("Nivel depósito"));
+    QWidget *informationPage = TabbedNotebook1->addPage(QStringLiteral("Información"));
+    createLevelPage(levelPage);
+    createInformationPage(informationPage);
 
-    // Page 1 "Nivel depósito".
-    LONGITUD = label(page1, 499, 13, QStringLiteral("LONGITUD"), readOut, red);
-    DIAMETRO = label(page1, 499, 38, QStringLiteral("DIAMETRO"), readOut, red);
-    Label1 = label(page1, 415, 167, QStringLiteral("Diámetro interior (en cm)"));
-    Label2 = label(page1, 409, 100, QStringLiteral("Longitud  depósito (en m.)"));
-    ALTURA = label(page1, 499, 64, QStringLiteral("ALTURA"), readOut, red);
-    Label3 = label(page1, 415, 230, QStringLiteral("Altura del agua (en cm)"));
-    vol = label(page1, 112, 346, QStringLiteral("0"), large, blue);
-    Gauge1 = new TGauge(page1);
-    Gauge1->setGeometry(26, 32, 26, 305);
-    Gauge1->setMinValue(0);
-    Gauge1->setMaxValue(7);
-    Gauge1->setProgress(0);
-    Gauge1->setForeColor(aqua);
-    Gauge1->setBackColor(teal);
-    Gauge1->setShowText(true);
-    Image2 = image(page1, 6, 24, QSize(17, 312), scale, true);
-    Label7 = label(page1, 443, 64, QStringLiteral("Altura:"), caption, navy);
-    Label8 = label(page1, 427, 38, QStringLiteral("Diámetro:"), caption, navy);
-    Label9 = label(page1, 427, 13, QStringLiteral("Longitud:"), caption, navy);
-    Label14 = label(page1, 108, 18, QStringLiteral("volumen depósito"), large, silver);
-    Bevel1 = new TBevel(TBevel::bsBox, page1);
-    Bevel1->setGeometry(400, 96, 209, 249);
-    Label15 = label(page1, 106, 16, QStringLiteral("volumen depósito"), large, red);
-    SpinEdit1 = spinEdit(page1, 453, 123, 48, 1);
-    SpinEdit2 = spinEdit(page1, 453, 189, 48, 100);
-    SpinEdit3 = spinEdit(page1, 453, 262, 49, 100);
-    DragGauge1 = new TDragGauge(page1);
-    DragGauge1->setGeometry(64, 307, 321, 20);
-    DragGauge1->setCurValue(10);
-    DragGauge1->setMaxValue(100);
-    DragGauge1->setTextStyle(tsNone);
-    PlayFrame1 = new TPlayFrame(page1);
-    PlayFrame1->move(66, 62);
-    PlayFrame1->setImagenBMP(&tank);
-    PlayFrame1->setNFrames(7);
-
-    // Page 2 "Información".
-    Image3 = lazyImage(page2, QRect(0, 0, 400, 270), QStringLiteral("geometry"));
-    Image4 = lazyImage(page2, QRect(400, 0, 225, 225), QStringLiteral("cap"));
-    Memo1 =
-        memo(page2, QRect(0, 259, 401, 142),
-             {QStringLiteral("Una cuba cilíndrica está colocada horizontalmente."),
-              QStringLiteral("Una vara de nivel permite la medida de la altura del "),
-              QStringLiteral("líquido. Los datos fijos son los siguientes:"),
-              QStringLiteral("D = diámetro interior de la cuba,"),
-              QStringLiteral("L = longitud de la cuba,"), QStringLiteral("H = altura del líquido,"),
-              QStringLiteral("S = superficie mojada."),
-              QStringLiteral("Las unidades para la longitud y el diámetro es el metro."),
-              QStringLiteral("El volumen se calcula en litros.")});
-    Memo2 =
-        memo(page2, QRect(400, 227, 225, 174),
-             {QStringLiteral("Con esta ecuación se calcula"),
-              QStringLiteral("el casquete esférico correspondiente"),
-              QStringLiteral("a la parte llena de las dos semiesferas"),
-              QStringLiteral("adosadas al cilindro."), QString(),
-              QStringLiteral("El volumen del depósito corresponde"),
-              QStringLiteral("a la suma del cilindro y el casquete"), QStringLiteral("esférico.")});
-
-    Salir = new QPushButton(QStringLiteral("&Salir"), form);
+    Salir = named(new QPushButton(QStringLiteral("&Salir"), form), "Salir");
     Salir->setGeometry(456, 440, 137, 41);
-    Salir->setIcon(salir);
+    Salir->setIcon(exitGlyph());
     Salir->setIconSize(QSize(20, 19));
-    Button1 = new QPushButton(QStringLiteral("Button1"), form);
+    Button1 = named(new QPushButton(QStringLiteral("Button1"), form), "Button1");
     Button1->setGeometry(568, 8, 65, 33);
     Button1->setVisible(false);
-    Timer1 = new QTimer(this);
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
-
-    // The layout's names, for assistive technology and for finding a control by name.
-    const std::pair<QObject *, const char *> names[] = {
-        {TabbedNotebook1, "TabbedNotebook1"},
-        {LONGITUD, "LONGITUD"},
-        {DIAMETRO, "DIAMETRO"},
-        {Label1, "Label1"},
-        {Label2, "Label2"},
-        {ALTURA, "ALTURA"},
-        {Label3, "Label3"},
-        {vol, "vol"},
-        {Gauge1, "Gauge1"},
-        {Image2, "Image2"},
-        {SpinEdit1, "SpinEdit1"},
-        {SpinEdit2, "SpinEdit2"},
-        {SpinEdit3, "SpinEdit3"},
-        {DragGauge1, "DragGauge1"},
-        {Image3, "Image3"},
-        {Label5, "Label5"},
-        {Label6, "Label6"},
-        {Salir, "Salir"},
-        {Memo1, "Memo1"},
-        {Label7, "Label7"},
-        {Label8, "Label8"},
-        {Label9, "Label9"},
-        {PlayFrame1, "PlayFrame1"},
-        {Label10, "Label10"},
-        {Label11, "Label11"},
-        {Label12, "Label12"},
-        {Label13, "Label13"},
-        {Label14, "Label14"},
-        {Bevel1, "Bevel1"},
-        {Image4, "Image4"},
-        {Memo2, "Memo2"},
-        {Label15, "Label15"},
-        {Label16, "Label16"},
-        {Timer1, "Timer1"},
-        {Button1, "Button1"},
-    };
-    for (const auto &[object, name] : names) {
-        object->setObjectName(QLatin1String(name));
-    }
-
-    // What a screen reader says of each control: the spin edits after their captions. A read-out's
-    // name is the text it shows; its description names the quantity.
-    for (const auto &[figure, quantity] : {std::pair{LONGITUD, "Longitud"},
-                                           {DIAMETRO, "Diámetro"},
-                                           {ALTURA, "Altura"},
-                                           {vol, "Volumen"}}) {
-        figure->setAccessibleDescription(QString::fromUtf8(quantity));
-        // Read-outs lie inside the pane's frame, on its one colour.
-        figure->setBackdrop([notebook = TabbedNotebook1] { return notebook->paneFace(); });
-    }
-    const std::pair<QWidget *, QString> spoken[] = {
-        {Gauge1, QStringLiteral("Nivel del depósito")},
-        {Image2, QStringLiteral("Escala de 0 a 100")},
-        {SpinEdit1, QStringLiteral("Longitud depósito (en m.)")},
-        {SpinEdit2, QStringLiteral("Diámetro interior (en cm)")},
-        {SpinEdit3, QStringLiteral("Altura del agua (en cm)")},
-        {DragGauge1, QStringLiteral("Altura del líquido")},
-        {PlayFrame1, QStringLiteral("Imagen del depósito")},
-        {Image3, QStringLiteral("Diagrama: sección del depósito y fórmulas")},
-        {Image4, QStringLiteral("Diagrama: casquete esférico y fórmula")},
-        {Memo1, QStringLiteral("Explicación del depósito")},
-        {Memo2, QStringLiteral("Explicación del casquete esférico")},
-        {TabbedNotebook1, QStringLiteral("Páginas")},
-    };
-    for (const auto &[widget, name] : spoken) {
-        widget->setAccessibleName(name);
-    }
-    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2, SpinEdit3}) {
-        spin->editor()->setAccessibleName(spin->accessibleName());
-    }
 
     // Tab order: the notebook's tabs, the current page's controls, then "Salir".
     setTabOrder(TabbedNotebook1, SpinEdit1);
@@ -301,6 +164,123 @@ void TForm1::createControls()
     setTabOrder(Memo1, Memo2);
     setTabOrder(Memo2, Salir);
     setTabOrder(Salir, Button1);
+}
+
+// The two shadowed headings and the identity line, above the notebook.
+void TForm1::createHeadings(QWidget *form)
+{
+    const QFont heading = Fonts::font(Face::TimesNewRoman, 19, true);
+    const QFont simulation = Fonts::font(Face::ArialBlack, 15);
+    const QString technology = QStringLiteral("Tecnología de la Información");
+    const QString design = QStringLiteral("Diseño y control");
+    const QString simulating = QStringLiteral("Simulación ");
+    Label5 = label(form, "Label5", {30, 7}, technology, heading, white);
+    Label6 = label(form, "Label6", {393, 4}, simulating, simulation, white);
+    Label10 = label(form, "Label10", {395, 6}, simulating, simulation, blue);
+    Label11 = label(form, "Label11", {29, 6}, technology, heading, teal);
+    Label12 = label(form, "Label12", {30, 27}, design, heading, white);
+    Label13 = label(form, "Label13", {29, 26}, design, heading, teal);
+    Label16 = label(form, "Label16", {392, 32}, Identity::webHost,
+                    Fonts::font(Face::System, 15, true), purple);
+}
+
+// Page 1 "Nivel depósito": the read-outs, the level bar, the spin edits, the gauge and the tank.
+void TForm1::createLevelPage(QWidget *page)
+{
+    const QFont figures = Fonts::font(Face::TimesNewRoman, 16);
+    const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
+    const QFont large = Fonts::font(Face::TimesNewRoman, 35);
+    const QColor pane = TabbedNotebook1->paneColour();
+
+    LONGITUD = readOut(page, "LONGITUD", {499, 13}, QStringLiteral("LONGITUD"), figures, red, pane);
+    DIAMETRO = readOut(page, "DIAMETRO", {499, 38}, QStringLiteral("DIAMETRO"), figures, red, pane);
+    Label1 = label(page, "Label1", {415, 167}, QStringLiteral("Diámetro interior (en cm)"));
+    Label2 = label(page, "Label2", {409, 100}, QStringLiteral("Longitud  depósito (en m.)"));
+    ALTURA = readOut(page, "ALTURA", {499, 64}, QStringLiteral("ALTURA"), figures, red, pane);
+    Label3 = label(page, "Label3", {415, 230}, QStringLiteral("Altura del agua (en cm)"));
+    vol = readOut(page, "vol", {112, 346}, QStringLiteral("0"), large, blue, pane);
+    Gauge1 = named(new TGauge(page), "Gauge1");
+    Gauge1->setGeometry(26, 32, 26, 305);
+    Gauge1->setMinValue(0);
+    Gauge1->setMaxValue(7);
+    Gauge1->setProgress(0);
+    Gauge1->setForeColor(aqua);
+    Gauge1->setBackColor(teal);
+    Gauge1->setShowText(true);
+    Image2 = image(page, "Image2", {6, 24}, Pictures::opaque(QStringLiteral("scale")));
+    Label7 = label(page, "Label7", {443, 64}, QStringLiteral("Altura:"), caption, navy);
+    Label8 = label(page, "Label8", {427, 38}, QStringLiteral("Diámetro:"), caption, navy);
+    Label9 = label(page, "Label9", {427, 13}, QStringLiteral("Longitud:"), caption, navy);
+    Label14 = label(page, "Label14", {108, 18}, QStringLiteral("volumen depósito"), large, silver);
+    Bevel1 = named(new TBevel(TBevel::bsBox, page), "Bevel1");
+    Bevel1->setGeometry(400, 96, 209, 249);
+    Label15 = label(page, "Label15", {106, 16}, QStringLiteral("volumen depósito"), large, red);
+    SpinEdit1 = spinEdit(page, "SpinEdit1", {453, 123, 48, 26}, 1);
+    SpinEdit2 = spinEdit(page, "SpinEdit2", {453, 189, 48, 26}, 100);
+    SpinEdit3 = spinEdit(page, "SpinEdit3", {453, 262, 49, 26}, 100);
+    DragGauge1 = named(new TDragGauge(page), "DragGauge1");
+    DragGauge1->setGeometry(64, 307, 321, 20);
+    DragGauge1->setCurValue(10);
+    DragGauge1->setMaxValue(100);
+    DragGauge1->setTextStyle(tsNone);
+    PlayFrame1 = named(new TPlayFrame(page), "PlayFrame1");
+    PlayFrame1->move(66, 62);
+    const QImage tank = Pictures::asStored(QStringLiteral("tank-strip"));
+    PlayFrame1->setImagenBMP(&tank);
+    PlayFrame1->setNFrames(7);
+
+    // What a screen reader says of each control: the spin edits after their captions. A read-out's
+    // name is the text it shows; its description names the quantity.
+    for (const auto &[figure, quantity] : {std::pair{LONGITUD, "Longitud"},
+                                           {DIAMETRO, "Diámetro"},
+                                           {ALTURA, "Altura"},
+                                           {vol, "Volumen"}}) {
+        figure->setAccessibleDescription(QString::fromUtf8(quantity));
+    }
+    const std::pair<QWidget *, QString> spoken[] = {
+        {Gauge1, QStringLiteral("Nivel del depósito")},
+        {Image2, QStringLiteral("Escala de 0 a 100")},
+        {SpinEdit1, QStringLiteral("Longitud depósito (en m.)")},
+        {SpinEdit2, QStringLiteral("Diámetro interior (en cm)")},
+        {SpinEdit3, QStringLiteral("Altura del agua (en cm)")},
+        {DragGauge1, QStringLiteral("Altura del líquido")},
+        {PlayFrame1, QStringLiteral("Imagen del depósito")},
+    };
+    for (const auto &[widget, name] : spoken) {
+        widget->setAccessibleName(name);
+    }
+    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2, SpinEdit3}) {
+        spin->editor()->setAccessibleName(spin->accessibleName());
+    }
+}
+
+// Page 2 "Información": the two diagrams and their explanations.
+void TForm1::createInformationPage(QWidget *page)
+{
+    Image3 = laterImage(page, "Image3", {0, 0, 400, 270}, QStringLiteral("geometry"));
+    Image4 = laterImage(page, "Image4", {400, 0, 225, 225}, QStringLiteral("cap"));
+    Memo1 =
+        memo(page, "Memo1", {0, 259, 401, 142},
+             {QStringLiteral("Una cuba cilíndrica está colocada horizontalmente."),
+              QStringLiteral("Una vara de nivel permite la medida de la altura del "),
+              QStringLiteral("líquido. Los datos fijos son los siguientes:"),
+              QStringLiteral("D = diámetro interior de la cuba,"),
+              QStringLiteral("L = longitud de la cuba,"), QStringLiteral("H = altura del líquido,"),
+              QStringLiteral("S = superficie mojada."),
+              QStringLiteral("Las unidades para la longitud y el diámetro es el metro."),
+              QStringLiteral("El volumen se calcula en litros.")});
+    Memo2 =
+        memo(page, "Memo2", {400, 227, 225, 174},
+             {QStringLiteral("Con esta ecuación se calcula"),
+              QStringLiteral("el casquete esférico correspondiente"),
+              QStringLiteral("a la parte llena de las dos semiesferas"),
+              QStringLiteral("adosadas al cilindro."), QString(),
+              QStringLiteral("El volumen del depósito corresponde"),
+              QStringLiteral("a la suma del cilindro y el casquete"), QStringLiteral("esférico.")});
+    Image3->setAccessibleName(QStringLiteral("Diagrama: sección del depósito y fórmulas"));
+    Image4->setAccessibleName(QStringLiteral("Diagrama: casquete esférico y fórmula"));
+    Memo1->setAccessibleName(QStringLiteral("Explicación del depósito"));
+    Memo2->setAccessibleName(QStringLiteral("Explicación del casquete esférico"));
 }
 
 void TForm1::connectEvents()

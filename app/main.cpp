@@ -1,4 +1,3 @@
-#include "fonts.h"
 #include "session.h"
 
 #include <QApplication>
@@ -28,10 +27,9 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    Fonts::preload();
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
     Session session;
     session.show();

@@ -5,14 +5,10 @@
 
 // The pictures rendered from resources/src, carried inside the program.
 namespace Pictures {
-// Decodes the named picture ("tank-strip", "scale", "geometry", "cap", "glyph-salir", "about",
-// "icon") into 32-bit pixels, ready to be copied without further conversion.
-QImage load(const QString &name);
-// The same picture in the form its file stores (the tank strip has 8-bit pixels), for a control
-// that converts only the part it shows.
-QImage decode(const QString &name);
-
-// An uncompressed 8-bit BMP whose rows are stored top down, as a picture whose pixels are `data`'s
-// own bytes (which must outlive it); a null picture for anything else, which a BMP decoder reads.
-QImage bmpInPlace(const uchar *data, qint64 size);
+// The named picture ("tank-strip", "scale", "geometry", "cap", "glyph-salir", "about", "icon") in
+// the form its file stores: the tank strip keeps its 8-bit pixels, a quarter of the memory. A
+// picture that cannot be read is reported and comes back null.
+QImage asStored(const QString &name);
+// The same picture as opaque 32-bit pixels, drawn without further conversion.
+QImage opaque(const QString &name);
 } // namespace Pictures

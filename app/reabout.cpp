@@ -1,5 +1,6 @@
 #include "reabout.h"
 
+#include "centring.h"
 #include "fonts.h"
 #include "identity.h"
 #include "numbertext.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 using Fonts::Face;
 
@@ -22,8 +22,7 @@ TAboutBox *AboutBox = nullptr;
 std::function<Services::MemoryStatus()> TAboutBox::ReadMemoryStatus = Services::systemMemoryStatus;
 Services::Launcher TAboutBox::Launcher = Services::systemLauncher();
 std::function<void(const QString &)> TAboutBox::ShowMessage = [](const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Nivel depósito"), text, QMessageBox::Ok);
     box.exec();
 };
 const QString TAboutBox::kNoBrowser = QStringLiteral("Lo siento, no se encontró tu navegador");
@@ -59,7 +58,7 @@ void TAboutBox::createControls()
     OKButton->setAutoDefault(true);
     ProgramIcon = new TImage(this);
     ProgramIcon->move(16, 12);
-    ProgramIcon->setPicture(Pictures::load(QStringLiteral("about")), true);
+    ProgramIcon->setPicture(Pictures::opaque(QStringLiteral("about")), true);
     Label1 = TLabel::create(this, {112, 6}, Identity::collection,
                             Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209
@@ -132,11 +131,7 @@ void TAboutBox::Label6Click(QObject *)
 void TAboutBox::showEvent(QShowEvent *event)
 {
     // Centred on the screen whenever it is shown, with the focus on "OK".
-    if (const QScreen *s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     QDialog::showEvent(event);
     OKButton->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -60,10 +60,8 @@ void printTexts(QWidget *window)
 
 int main(int argc, char *argv[])
 {
-    Fonts::preload();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nivel depósito"));
     Session session;
     QWidget *window = &session.form();
     const bool texts = argc > 1 && std::strcmp(argv[1], "--texts") == 0;

@@ -71,7 +71,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    Fonts::preload();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fputs("usage: bench_startup_texts TEXTS_FILE\n", stderr);
@@ -82,7 +81,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_startup_texts: no texts in %s\n", argv[1]);
         return 2;
     }
-    Fonts::load();
+    Fonts::registerMissingFaces();
     Window w(std::move(texts));
     w.resize(655, 515);
     const FirstPaint probe(&w);

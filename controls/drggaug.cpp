@@ -51,7 +51,7 @@ TDragGauge::TDragGauge(QWidget *parent) : QWidget(parent)
     Q_UNUSED(factoryInstalled);
 
     resize(200, 110);
-    // The paint covers every pixel with one copied picture: nothing to erase beforehand.
+    // Every paint covers every pixel: nothing to erase beforehand.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     FMaxValue = 100;
@@ -183,12 +183,12 @@ void TDragGauge::paintEvent(QPaintEvent *)
     if (W <= 0 || H <= 0) {
         return;
     }
-    QImage image(W, H, QImage::Format_RGB32);
-    // A new picture is white; the complex style's first fill covers all of it.
+    QPainter p(this);
+    // The simple look's fills leave four corner pixels, which show white; the complex look's
+    // first fill covers everything.
     if (FBorderStyle != bsComplex) {
-        image.fill(Qt::white);
+        p.fillRect(rect(), Qt::white);
     }
-    QPainter p(&image);
     const QPalette &pal = palette();
     const QColor face = pal.color(QPalette::Button);
     const QColor shadow = pal.color(QPalette::Dark);
@@ -235,9 +235,6 @@ void TDragGauge::paintEvent(QPaintEvent *)
         p.setClipRect(0, 0, W, H);
         p.drawText(QPoint(x0, y0 + fm.ascent()), text);
     }
-    p.end();
-
-    QPainter(this).drawImage(0, 0, image);
 }
 
 void TDragGauge::writeFromMouse(int x)
@@ -261,14 +258,12 @@ void TDragGauge::mousePressEvent(QMouseEvent *event)
 
 void TDragGauge::mouseMoveEvent(QMouseEvent *event)
 {
-    event->accept();
     // Without the capture of the left button, moves beyond the edges are not seen.
-    if (!m_captured && !rect().contains(event->position().toPoint())) {
+    if (!FDragging || (!m_captured && !rect().contains(event->position().toPoint()))) {
+        event->ignore();
         return;
     }
-    if (FDragging) {
-        writeFromMouse(static_cast<int>(std::floor(event->position().x())));
-    }
+    writeFromMouse(static_cast<int>(std::floor(event->position().x())));
 }
 
 void TDragGauge::mouseReleaseEvent(QMouseEvent *event)

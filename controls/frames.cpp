@@ -1,7 +1,5 @@
 #include "frames.h"
 
-#include "lookup.h"
-
 #include <QPainter>
 #include <QTimer>
 
@@ -19,7 +17,7 @@ TPlayFrame::TPlayFrame(QWidget *parent) : QWidget(parent)
     keepFrameSize();
     FSentido = true;
     FFrameStop = false;
-    // Every paint covers the whole control with one copy: no background to erase.
+    // Every paint covers the whole control: no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -159,38 +157,6 @@ void TPlayFrame::PlayStep()
     }
 }
 
-namespace {
-// The 8-bit `rows` of `picture` as 32-bit pixels at the top of `band`, each index looked up in
-// `colours`; `band` is made once, as wide as the rows and as high as the first of them.
-void lookUp(const QImage &picture, const QRect &rows, const QRgb *colours, QImage &band,
-            QImage::Format format)
-{
-    if (band.isNull()) {
-        band = QImage(rows.size(), format);
-    }
-    lookUpRows(picture.constScanLine(rows.top()) + rows.left(), picture.bytesPerLine(), band.bits(),
-               band.bytesPerLine(), rows.width(), rows.height(), colours);
-}
-} // namespace
-
-const QRgb *TPlayFrame::indexColours(QImage::Format format)
-{
-    // Qt's own conversion of all 256 indices: looking them up gives the same pixels as converting
-    // the picture, without a copy of it.
-    if (m_coloursKey != FImagenBMP.cacheKey()) {
-        QImage indices(256, 1, QImage::Format_Indexed8);
-        indices.setColorTable(FImagenBMP.colorTable());
-        for (int i = 0; i < 256; ++i) {
-            indices.scanLine(0)[i] = uchar(i);
-        }
-        const QImage converted = indices.convertToFormat(format);
-        const auto *row = reinterpret_cast<const QRgb *>(converted.constScanLine(0));
-        m_colours.assign(row, row + 256);
-        m_coloursKey = FImagenBMP.cacheKey();
-    }
-    return m_colours.data();
-}
-
 void TPlayFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -210,29 +176,13 @@ void TPlayFrame::paintEvent(QPaintEvent *)
     case QImage::Format_ARGB32_Premultiplied:
         p.drawImage(at, FImagenBMP, inside);
         break;
-    default: {
-        // A picture of fewer bits (the tank strip is 8-bit) stays as it is, a quarter of the
-        // memory; the frame is converted band by band as it is drawn, so that its 32-bit pixels
-        // never exist all at once.
-        const QImage::Format format = FImagenBMP.hasAlphaChannel()
-                                          ? QImage::Format_ARGB32_Premultiplied
-                                          : QImage::Format_RGB32;
-        constexpr int kBand = 16;
-        const QRgb *colours =
-            FImagenBMP.format() == QImage::Format_Indexed8 ? indexColours(format) : nullptr;
-        QImage band;
-        for (int y = inside.top(); y <= inside.bottom(); y += kBand) {
-            const QRect rows(inside.left(), y, inside.width(),
-                             std::min(kBand, inside.bottom() + 1 - y));
-            if (colours != nullptr) {
-                lookUp(FImagenBMP, rows, colours, band, format);
-            } else {
-                band = FImagenBMP.copy(rows).convertToFormat(format);
-            }
-            p.drawImage(at + QPoint(0, y - inside.top()), band, QRect(QPoint(), rows.size()));
-        }
+    default:
+        // A picture of fewer bits (the tank strip is 8-bit) keeps its own pixels; only the frame
+        // shown is converted, where the painter would convert the whole strip.
+        p.drawImage(at, FImagenBMP.copy(inside).convertToFormat(
+                            FImagenBMP.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32));
         break;
-    }
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 class QTimer;
 
@@ -60,12 +59,8 @@ protected:
 private:
     void keepFrameSize();
     void startTimer();
-    // For an 8-bit picture: the 32-bit colour of each of its 256 indices, made once per picture.
-    const QRgb *indexColours(QImage::Format format);
 
     QImage FImagenBMP;
-    std::vector<QRgb> m_colours; // see indexColours()
-    qint64 m_coloursKey = 0;
     QTimer *m_playTimer = nullptr;
     std::uint16_t FNFrames = 1;
     int FFrameWidth = 0;

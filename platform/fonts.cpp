@@ -1,41 +1,13 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
-
-#include <future>
-
-#ifdef ND_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace Fonts {
 
-namespace {
-// Reading the font configuration is the largest single cost of the first text layout.
-std::future<void> &configReading()
+void registerMissingFaces()
 {
-    static std::future<void> reading;
-    return reading;
-}
-} // namespace
-
-void preload()
-{
-#ifdef ND_HAVE_FONTCONFIG
-    if (!configReading().valid()) {
-        configReading() = std::async(std::launch::async, [] { FcInit(); });
-    }
-#endif
-}
-
-void load()
-{
-    static const bool loaded = [] {
-        if (configReading().valid()) {
-            configReading().wait();
-        }
+    static const bool registered = [] {
         struct Shipped
         {
             const char *family;
@@ -55,24 +27,19 @@ void load()
                     .contains(QLatin1String(face.style))) {
                 continue;
             }
-            QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face.file)));
+            const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face.file));
+            if (QFontDatabase::addApplicationFont(file) < 0) {
+                qWarning("cannot register the face %s", qPrintable(file));
+            }
         }
         return true;
     }();
-    Q_UNUSED(loaded);
-}
-
-void prepare(std::initializer_list<QFont> fonts)
-{
-    for (const QFont &f : fonts) {
-        (void)QFontMetrics(f).height();
-    }
+    Q_UNUSED(registered);
 }
 
 QFont font(Face face, int pixels, bool bold)
 {
-    load();
+    registerMissingFaces();
     QFont f;
     switch (face) {
     case Face::TimesNewRoman:

@@ -1,9 +1,9 @@
 #include "tform.h"
 
+#include "centring.h"
 #include "regional.h"
 
 #include <QEvent>
-#include <QScreen>
 
 TForm::TForm(QSize clientSize, QWidget *parent) : QScrollArea(parent), m_client(new QWidget)
 {
@@ -24,12 +24,7 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen *s = screen()) {
-            const QRect avail = s->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(avail.center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     QScrollArea::showEvent(event);
 }

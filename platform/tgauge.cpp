@@ -105,52 +105,37 @@ int TGauge::fillHeight() const
     return f >= h ? h - 1 : f;
 }
 
-QImage TGauge::compose() const
+void TGauge::paintEvent(QPaintEvent *)
 {
-    const int W = width();
-    const int H = height();
-    QImage image(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    const QRect inner(1, 1, W - 2, H - 2);
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    const QRect inner(1, 1, width() - 2, height() - 2);
     p.fillRect(inner, m_backColor);
     const int w = inner.width() + 1;
     const int h = inner.height() + 1;
     const int f = fillHeight();
+    const QRect bar(inner.left(), h - f, w - inner.left(), f);
     if (f > 0) {
-        p.fillRect(QRect(inner.left(), h - f, w - inner.left(), f), m_foreColor);
+        p.fillRect(bar, m_foreColor);
     }
     if (m_showText) {
-        // White letters on a black layer, combined by exclusive-or: each letter pixel shows the
-        // inverse of the colour beneath it.
+        // Each letter pixel shows the inverse of the colour beneath it. Drawn without smoothing,
+        // a pixel is either wholly letter or not at all, so the letters over the bar are written
+        // in the bar's inverse and those above it in the background's: the very pixels that
+        // combining a white-on-black layer by exclusive-or would give.
         const QString text = QStringLiteral("%1%").arg(PercentDone());
-        QImage layer(image.size(), QImage::Format_RGB32);
-        layer.fill(Qt::black);
-        QPainter t(&layer);
-        const QFont f = textFont(font());
-        t.setFont(f);
-        t.setPen(Qt::white);
-        const QFontMetrics fm(f);
-        const int x = (w - fm.horizontalAdvance(text)) / 2;
-        const int y = (h - fm.height()) / 2;
-        t.setClipRect(inner);
-        t.drawText(QPoint(x, y + fm.ascent()), text);
-        t.end();
-        p.end();
-        // Combined here rather than by the painter's exclusive-or mode, which hands a picture
-        // this small to worker threads and waits for them at every change of the percentage.
-        for (int row = 0; row < image.height(); ++row) {
-            auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
-            const auto *from = reinterpret_cast<const QRgb *>(layer.constScanLine(row));
-            for (int col = 0; col < image.width(); ++col) {
-                to[col] = (to[col] ^ from[col]) | 0xff000000;
+        const QFont font = textFont(this->font());
+        const QFontMetrics fm(font);
+        const QPoint at((w - fm.horizontalAdvance(text)) / 2, (h - fm.height()) / 2 + fm.ascent());
+        p.setFont(font);
+        const QRect above(inner.left(), inner.top(), inner.width(), h - f - inner.top());
+        for (const auto &[area, beneath] :
+             {std::pair{above & inner, m_backColor}, std::pair{bar & inner, m_foreColor}}) {
+            if (!area.isEmpty()) {
+                p.setClipRect(area);
+                p.setPen(QColor::fromRgb(beneath.rgb() ^ 0x00ffffffu));
+                p.drawText(at, text);
             }
         }
     }
-    return image;
-}
-
-void TGauge::paintEvent(QPaintEvent *)
-{
-    QPainter(this).drawImage(0, 0, compose());
 }

@@ -5,7 +5,7 @@
 
 // A vertical level bar: a one-pixel black border, the bar rising from the bottom in ForeColor over
 // BackColor, and the percentage written over it so that every letter shows the inverse of what
-// lies beneath. Composed off-screen and copied in one step, so it never flickers.
+// lies beneath.
 class TGauge : public QWidget
 {
     Q_OBJECT
@@ -33,8 +33,6 @@ public:
     // The font the percentage is written in: the control's own, without smoothing, so that each
     // pixel is either the colour beneath or its inverse.
     static QFont textFont(const QFont &font);
-    // The whole control as it is drawn.
-    QImage compose() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -18,7 +17,9 @@ std::function<void()> TSpinEdit::Beep = [] { QApplication::beep(); };
 
 namespace {
 constexpr int kButtonWidth = 15;
-constexpr int kFrameReach = 2;
+// How far the style draws its frame inside the frame's width: a shadow, the focus's rounded
+// corners.
+constexpr int kFrameOverhang = 2;
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
 } // namespace
@@ -36,34 +37,20 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        // Repainted whenever the edit box beneath changes its text: drawn by the style once for
-        // each look (which half is pressed, enabled or not), then copied.
-        const int look = int(pressedHalf()) + (isEnabled() ? 0 : 3);
-        QPixmap &cached = m_cache[look];
-        if (m_cacheKey != palette().cacheKey()) {
-            for (QPixmap &c : m_cache) {
-                c = QPixmap();
-            }
-            m_cacheKey = palette().cacheKey();
-        }
-        if (cached.size() != size() * devicePixelRatio()) {
-            cached = QPixmap(size() * devicePixelRatio());
-            cached.setDevicePixelRatio(devicePixelRatio());
-            cached.fill(Qt::transparent);
-            QPainter p(&cached);
-            const int half = height() / 2;
-            paintHalf(p, QRect(0, 0, width(), half), Button::Up, QStyle::PE_IndicatorArrowUp);
-            paintHalf(p, QRect(0, half, width(), height() - half), Button::Down,
-                      QStyle::PE_IndicatorArrowDown);
-        }
-        QPainter(this).drawPixmap(0, 0, cached);
+        QPainter p(this);
+        const int half = height() / 2;
+        paintHalf(p, QRect(0, 0, width(), half), Button::Up, QStyle::PE_IndicatorArrowUp);
+        paintHalf(p, QRect(0, half, width(), height() - half), Button::Down,
+                  QStyle::PE_IndicatorArrowDown);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
-        if (e->button() == Qt::LeftButton) {
-            m_owner->m_mouse = mapTo(m_owner, e->position().toPoint());
-            m_owner->pressButton(m_owner->buttonAt(m_owner->m_mouse));
+        if (e->button() != Qt::LeftButton) {
+            e->ignore();
+            return;
         }
+        m_owner->m_mouse = mapTo(m_owner, e->position().toPoint());
+        m_owner->pressButton(m_owner->buttonAt(m_owner->m_mouse));
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
@@ -72,9 +59,11 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
-        if (e->button() == Qt::LeftButton) {
-            m_owner->releaseButton(mapTo(m_owner, e->position().toPoint()));
+        if (e->button() != Qt::LeftButton) {
+            e->ignore();
+            return;
         }
+        m_owner->releaseButton(mapTo(m_owner, e->position().toPoint()));
     }
 
 private:
@@ -101,8 +90,6 @@ private:
     }
 
     TSpinEdit *m_owner;
-    QPixmap m_cache[6];
-    qint64 m_cacheKey = 0;
 };
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
@@ -342,9 +329,10 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
     // text repaints no button. Its text margins put the text where a framed box has it, ending a
     // button's width before the frame.
     const int fw = frameOption().lineWidth;
-    const int in = fw + kFrameReach;
+    const int in = fw + kFrameOverhang;
     const int buttonsLeft = width() - kButtonWidth - 2;
     m_edit->setGeometry(QRect(QPoint(in, in), QPoint(buttonsLeft - 1, height() - 1 - in)));
-    m_edit->setTextMargins(-kFrameReach, -kFrameReach, in - 2 - kFrameReach, -kFrameReach);
+    m_edit->setTextMargins(-kFrameOverhang, -kFrameOverhang, in - 2 - kFrameOverhang,
+                           -kFrameOverhang);
     m_buttons->setGeometry(buttonsLeft, 2, kButtonWidth, height() - 4);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 class QTabBar;
@@ -24,7 +23,7 @@ public:
     QTabBar *tabBar() const { return m_tabs; }
     void setTabFont(const QFont &font);
     // The one colour of the pane inside its frame, where the pages' controls lie.
-    QColor paneFace() const;
+    QColor paneColour() const;
     static QRect pageRect(QSize notebook)
     {
         return {4, 27, notebook.width() - 8, notebook.height() - 31};
@@ -39,11 +38,7 @@ private:
     void showPage(int index);
     QStyleOptionTabWidgetFrame paneOption(const QRect &rect) const;
     QRect paneRect() const;
-    const QImage &smallPane() const;
 
     QTabBar *m_tabs;
     QList<QWidget *> m_pages;
-    // The pane as the style draws it at a small size: nine pieces of it rebuild the whole pane.
-    mutable QImage m_pane;
-    mutable qint64 m_paneKey = 0;
 };

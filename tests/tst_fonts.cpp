@@ -19,9 +19,8 @@ private slots:
 
 void tst_Fonts::initTestCase()
 {
-    Fonts::preload();
-    Fonts::preload(); // a second call starts nothing more
-    Fonts::load();
+    Fonts::registerMissingFaces();
+    Fonts::registerMissingFaces(); // a second call registers nothing more
 }
 
 void tst_Fonts::facesResolve_data()

@@ -131,8 +131,8 @@ void tst_Frames::framesOfAStripThatDoesNotDivide()
 
 void tst_Frames::eightBitStripShowsTheSameFrames()
 {
-    // An 8-bit strip is converted as each frame is drawn, in bands of rows; every frame, the partly
-    // outside ones and those after a change of frames or of picture, must show as its 32-bit form.
+    // An 8-bit strip is converted as each frame is drawn; every frame, the partly outside ones and
+    // those after a change of frames or of picture, must show as its 32-bit form.
     // Each pixel has its own colour of 256, so that a misplaced band or column shows.
     QImage picture(210, 40, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {

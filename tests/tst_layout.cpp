@@ -29,8 +29,6 @@ private slots:
     void stateAtStart();
     void pageSwitchKeepsEveryValue();
     void arrowKeysOnTheTabsWrap();
-    void paneIsTheStylesPane_data();
-    void paneIsTheStylesPane();
     void readOutsFillWithThePanesColour();
     void tabOrder_data();
     void tabOrder();
@@ -236,66 +234,6 @@ void tst_Layout::arrowKeysOnTheTabsWrap()
     QCOMPARE(w.TabbedNotebook1->PageIndex(), 0);
 }
 
-void tst_Layout::paneIsTheStylesPane_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QRect>("repainted");
-    QTest::newRow("main window's notebook") << QSize(638, 445) << QRect();
-    QTest::newRow("small") << QSize(60, 50) << QRect();
-    QTest::newRow("smallest that is pieced") << QSize(30, 50) << QRect();
-    QTest::newRow("too small to piece") << QSize(12, 40) << QRect();
-    QTest::newRow("a read-out's area repainted") << QSize(638, 445) << QRect(100, 340, 260, 45);
-    QTest::newRow("across an edge") << QSize(638, 445) << QRect(600, 400, 60, 60);
-}
-
-// The pane is pieced together from a small drawing: it must match the style's own drawing of
-// the whole pane pixel for pixel, at any size and in any partial repaint.
-void tst_Layout::paneIsTheStylesPane()
-{
-    QFETCH(QSize, size);
-    QFETCH(QRect, repainted);
-    TTabbedNotebook nb;
-    nb.addPage(QStringLiteral("Nivel depósito"));
-    nb.addPage(QStringLiteral("Información"));
-    nb.resize(size);
-    nb.grab(); // lays the tabs out
-
-    const int top = nb.tabBar()->geometry().bottom() - 1;
-    QStyleOptionTabWidgetFrame opt;
-    opt.initFrom(&nb);
-    opt.rect = QRect(0, top, size.width(), size.height() - top);
-    opt.tabBarSize = nb.tabBar()->size();
-    opt.tabBarRect = nb.tabBar()->geometry();
-    opt.shape = QTabBar::RoundedNorth;
-    const QColor under(12, 34, 56);
-    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(under);
-    {
-        QPainter p(&expected);
-        nb.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, &nb);
-    }
-
-    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(under);
-    if (repainted.isValid()) {
-        // A first full paint fills the cache; a partial one over the cleared area must change
-        // nothing.
-        nb.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
-        const QRect area = repainted & QRect(QPoint(), size);
-        QPainter(&drawn).fillRect(area, under);
-        nb.render(&drawn, area.topLeft(), QRegion(area), QWidget::DrawChildren);
-        QImage before(size, QImage::Format_ARGB32_Premultiplied);
-        before.fill(under);
-        nb.render(&before, QPoint(), QRegion(), QWidget::DrawChildren);
-        QCOMPARE(drawn, before);
-    }
-    // Below the tabs, where nothing but the pane is drawn.
-    drawn.fill(under);
-    nb.tabBar()->hide();
-    nb.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
-    QCOMPARE(drawn, expected);
-}
-
 // The read-outs fill themselves with the pane's colour: the window must look as it does when
 // they let the pane show through, whatever they show.
 void tst_Layout::readOutsFillWithThePanesColour()
@@ -304,7 +242,6 @@ void tst_Layout::readOutsFillWithThePanesColour()
     w.resize(655, 515);
     auto *gauge = qobject_cast<TDragGauge *>(find(w, QStringLiteral("DragGauge1")));
     auto *diameter = qobject_cast<TSpinEdit *>(find(w, QStringLiteral("SpinEdit2")));
-    auto *notebook = qobject_cast<TTabbedNotebook *>(find(w, QStringLiteral("TabbedNotebook1")));
     const QStringList readOuts{QStringLiteral("LONGITUD"), QStringLiteral("DIAMETRO"),
                                QStringLiteral("ALTURA"), QStringLiteral("vol")};
     for (const auto &[diametre, level] : {std::pair{100, 62}, {1, 3}, {9999, 100}, {250, 0}}) {
@@ -312,13 +249,11 @@ void tst_Layout::readOutsFillWithThePanesColour()
         gauge->setCurValue(level);
         const QImage filled = w.grab().toImage();
         for (const QString &name : readOuts) {
-            qobject_cast<TLabel *>(find(w, name))->setBackdrop({});
+            find(w, name)->setAutoFillBackground(false);
         }
         QCOMPARE(w.grab().toImage(), filled);
         for (const QString &name : readOuts) {
-            qobject_cast<TLabel *>(find(w, name))->setBackdrop([notebook] {
-                return notebook->paneFace();
-            });
+            find(w, name)->setAutoFillBackground(true);
         }
     }
 }

@@ -3,9 +3,7 @@
 #include "tgauge.h"
 #include "timage.h"
 
-#include <QBuffer>
 #include <QImageReader>
-#include <QResource>
 #include <QtTest>
 
 class tst_Pictures : public QObject
@@ -21,9 +19,7 @@ private slots:
     void framesDifferOnlyInsideTheTank();
     void liquidLowerInEveryFrame();
     void decodingLoadsNoImagePlugin();
-    void stripIsUsedInPlace();
-    void bmpInPlace_data();
-    void bmpInPlace();
+    void missingPictureIsReported();
 };
 
 void tst_Pictures::sizes_data()
@@ -43,10 +39,10 @@ void tst_Pictures::sizes()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QCOMPARE(Pictures::load(name).size(), size);
-    const QImage stored = Pictures::decode(name);
+    QCOMPARE(Pictures::opaque(name).size(), size);
+    const QImage stored = Pictures::asStored(name);
     QCOMPARE(stored.size(), size);
-    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), Pictures::load(name));
+    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), Pictures::opaque(name));
 }
 
 void tst_Pictures::scaleTicks_data()
@@ -70,7 +66,7 @@ void tst_Pictures::scaleTicks()
     QFETCH(int, row);
     QFETCH(int, length);
     QFETCH(QRgb, colour);
-    const QImage scale = Pictures::load("scale");
+    const QImage scale = Pictures::opaque("scale");
     const QRgb ground = qRgb(245, 220, 203);
     for (int x = 17 - length; x < 17; ++x) {
         QCOMPARE(scale.pixel(x, row), colour);
@@ -92,7 +88,7 @@ void tst_Pictures::scaleLinesUpWithTheLevelBar()
 
 void tst_Pictures::glyphCornerIsTheTransparentGrey()
 {
-    const QImage glyph = Pictures::load("glyph-salir");
+    const QImage glyph = Pictures::opaque("glyph-salir");
     QCOMPARE(glyph.pixel(0, 18), qRgb(204, 204, 204));
     QCOMPARE(glyph.pixel(0, 0), qRgb(204, 204, 204));
 }
@@ -111,7 +107,7 @@ bool isLiquid(QRgb c)
 
 void tst_Pictures::framesDifferOnlyInsideTheTank()
 {
-    const QImage strip = Pictures::load("tank-strip");
+    const QImage strip = Pictures::opaque("tank-strip");
     const QImage first = frame(strip, 1);
     QRect changed;
     for (int k = 2; k <= 7; ++k) {
@@ -137,7 +133,7 @@ void tst_Pictures::framesDifferOnlyInsideTheTank()
 
 void tst_Pictures::liquidLowerInEveryFrame()
 {
-    const QImage strip = Pictures::load("tank-strip");
+    const QImage strip = Pictures::opaque("tank-strip");
     int previous = INT_MAX;
     for (int k = 1; k <= 7; ++k) {
         const QImage f = frame(strip, k);
@@ -163,7 +159,7 @@ void tst_Pictures::decodingLoadsNoImagePlugin()
     }
     for (const char *name :
          {"tank-strip", "scale", "geometry", "cap", "glyph-salir", "icon", "about"}) {
-        QVERIFY(!Pictures::decode(QLatin1String(name)).isNull());
+        QVERIFY(!Pictures::asStored(QLatin1String(name)).isNull());
     }
     QByteArrayList plugins;
     for (const QByteArray &line : maps.readAll().split('\n')) {
@@ -174,87 +170,12 @@ void tst_Pictures::decodingLoadsNoImagePlugin()
     QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 }
 
-void tst_Pictures::stripIsUsedInPlace()
+// A picture that cannot be read says so, naming itself, and comes back null.
+void tst_Pictures::missingPictureIsReported()
 {
-    const QString path = QStringLiteral(":/pictures/tank-strip.bmp");
-    const QResource resource(path);
-    const QImage strip = Pictures::decode(QStringLiteral("tank-strip"));
-    QCOMPARE(strip.format(), QImage::Format_Indexed8);
-    QVERIFY(strip.constBits() >= resource.data() &&
-            strip.constBits() + strip.sizeInBytes() <= resource.data() + resource.size());
-    QImageReader reader(path, "bmp");
-    const QImage decoded = reader.read();
-    QCOMPARE(strip.convertToFormat(QImage::Format_RGB32),
-             decoded.convertToFormat(QImage::Format_RGB32));
-}
-
-namespace {
-// A 3 x 2 BMP of 8 bits, rows top down and padded to 4 bytes, with a palette of `colours`.
-QByteArray smallBmp(int colours = 3)
-{
-    QByteArray b(54, '\0');
-    const auto put = [&b](int at, quint32 v, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            b[at + i] = char((v >> (8 * i)) & 0xff);
-        }
-    };
-    const int offset = 54 + 4 * colours;
-    b[0] = 'B';
-    b[1] = 'M';
-    put(10, quint32(offset), 4);
-    put(14, 40, 4);
-    put(18, 3, 4);
-    put(22, quint32(-2), 4);
-    put(26, 1, 2);
-    put(28, 8, 2);
-    put(46, quint32(colours), 4);
-    for (int i = 0; i < colours; ++i) {
-        b.append(char(10 * i)).append(char(20 * i)).append(char(30 * i)).append('\0');
-    }
-    b.append(QByteArray("\x00\x01\x02\x7f\x02\x01\x00\x7f", 8));
-    return b;
-}
-} // namespace
-
-void tst_Pictures::bmpInPlace_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("usedInPlace");
-    const auto changed = [](int at, QByteArray bytes) {
-        QByteArray b = smallBmp();
-        b.replace(at, bytes.size(), bytes);
-        return b;
-    };
-    QTest::newRow("top down, 8 bits") << smallBmp() << true;
-    QTest::newRow("bottom up") << changed(22, QByteArray("\x02\0\0\0", 4)) << false;
-    QTest::newRow("24 bits") << changed(28, QByteArray("\x18\0", 2)) << false;
-    QTest::newRow("run-length compressed") << changed(30, QByteArray("\x01\0\0\0", 4)) << false;
-    QTest::newRow("not a BMP") << changed(0, "PN") << false;
-    QTest::newRow("pixels cut short") << smallBmp().chopped(1) << false;
-    QTest::newRow("palette over the pixels") << changed(10, QByteArray("\x36\0\0\0", 4)) << false;
-    QTest::newRow("more than 256 colours") << changed(46, QByteArray("\x01\x01\0\0", 4)) << false;
-    QTest::newRow("header only") << smallBmp().left(54) << false;
-}
-
-// The pixels the in-place reader gives are those of Qt's own BMP decoder; anything it does not
-// take is left to that decoder.
-void tst_Pictures::bmpInPlace()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(bool, usedInPlace);
-    const QImage picture =
-        Pictures::bmpInPlace(reinterpret_cast<const uchar *>(file.constData()), file.size());
-    QCOMPARE(!picture.isNull(), usedInPlace);
-    if (usedInPlace) {
-        QCOMPARE(picture.size(), QSize(3, 2));
-        QBuffer buffer(&file);
-        QImageReader reader(&buffer, "bmp");
-        const QImage decoded = reader.read();
-        QVERIFY(!decoded.isNull());
-        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-                 decoded.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(picture.pixel(0, 1), qRgb(60, 40, 20));
-    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot read the picture .*nothing")));
+    QVERIFY(Pictures::asStored(QStringLiteral("nothing")).isNull());
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -45,8 +45,7 @@ private slots:
     void everyClickTriesAgain();
     void clickOnTheLinkStartsTheSequence();
     void opensOnceAboutOneSecondAfterStart();
-    void sessionBuildsTheBoxRightAfterTheFirstPaint();
-    void boxAskedForBeforeAnyPaintIsBuilt();
+    void sessionMakesTheBoxWhenFirstAskedFor();
     void closingOnlyHides_data();
     void closingOnlyHides();
 
@@ -189,29 +188,26 @@ void tst_AboutBox::clickOnTheLinkStartsTheSequence()
     QCOMPARE(m_calls, QStringList{Identity::webAddress});
 }
 
-void tst_AboutBox::sessionBuildsTheBoxRightAfterTheFirstPaint()
+// Nothing of the box delays the main window: it is made when the timer first asks for it, with
+// the figures of that moment, and goes with the window.
+void tst_AboutBox::sessionMakesTheBoxWhenFirstAskedFor()
 {
     QVERIFY(AboutBox == nullptr);
     {
         Session session;
-        QVERIFY(AboutBox == nullptr); // nothing of it delays the main window
         session.show();
         QVERIFY(QTest::qWaitForWindowExposed(&session.form()));
-        QTRY_VERIFY(AboutBox != nullptr);
-        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(AboutBox == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(AboutBox != nullptr, 5000);
+        QVERIFY(AboutBox->isVisible());
         QCOMPARE(AboutBox->PhysMem->Caption(), "262,144 KB");
-        QTRY_VERIFY_WITH_TIMEOUT(AboutBox->isVisible(), 5000);
+        const TAboutBox *made = AboutBox;
+        AboutBox->close();
+        session.form().Button1Click(nullptr);
+        QCOMPARE(AboutBox, made); // shown again, not made again
+        QVERIFY(AboutBox->isVisible());
     }
     QVERIFY(AboutBox == nullptr);
-}
-
-void tst_AboutBox::boxAskedForBeforeAnyPaintIsBuilt()
-{
-    Session session; // never shown, so never painted
-    session.form().Button1Click(nullptr);
-    QVERIFY(AboutBox != nullptr);
-    QVERIFY(AboutBox->isVisible());
-    AboutBox->close();
 }
 
 void tst_AboutBox::opensOnceAboutOneSecondAfterStart()

@@ -11,6 +11,11 @@ const QRgb teal = qRgb(0, 128, 128);
 const QRgb redOnAqua = qRgb(255, 0, 0);
 const QRgb inverseTeal = qRgb(255, 127, 127);
 
+QImage shown(TGauge &gauge)
+{
+    return gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The main window's level bar: 26 x 305, 0..7, aqua on teal, in a 14-pixel bold face.
 struct LevelBar
 {
@@ -78,7 +83,7 @@ void tst_TGauge::percentAndFill()
     b.gauge.setProgress(progress);
     QCOMPARE(b.gauge.PercentDone(), percent);
     QCOMPARE(b.gauge.fillHeight(), fill);
-    const QImage img = b.gauge.compose();
+    const QImage img = shown(b.gauge);
     // Border black all round; bar in rows 304 - fill .. 303 of columns 1..24, teal above it.
     QCOMPARE(img.pixel(0, 100), black);
     QCOMPARE(img.pixel(25, 100), black);
@@ -107,7 +112,7 @@ void tst_TGauge::emptyBarShowsInverseTealText()
 {
     LevelBar b;
     b.gauge.setProgress(0);
-    const QImage img = b.gauge.compose();
+    const QImage img = shown(b.gauge);
     QCOMPARE(b.count(img, aqua, img.rect()), 0);
     QVERIFY(b.count(img, inverseTeal, QRect(1, 140, 24, 25)) > 10); // "0%" mid-height
     QCOMPARE(b.count(img, inverseTeal, QRect(1, 1, 24, 100)), 0);
@@ -117,7 +122,7 @@ void tst_TGauge::fullBarShowsRedTextCutAtTheSides()
 {
     LevelBar b;
     b.gauge.setProgress(7);
-    const QImage img = b.gauge.compose();
+    const QImage img = shown(b.gauge);
     QCOMPARE(b.count(img, teal, img.rect()), 0);
     QVERIFY(b.count(img, redOnAqua, QRect(1, 140, 24, 25)) > 10);
     // "100%" is wider than the inner 24 pixels: letters reach both inner edges, the border stays.
@@ -137,7 +142,7 @@ void tst_TGauge::letterSplitWhereTheBarEnds()
     f.setPixelSize(20);
     g.setFont(f);
     g.setProgress(50);
-    const QImage img = g.compose();
+    const QImage img = shown(g);
     LevelBar counter;
     QVERIFY(counter.count(img, redOnAqua, img.rect()) > 0);
     QVERIFY(counter.count(img, inverseTeal, img.rect()) > 0);
@@ -150,9 +155,9 @@ void tst_TGauge::lettersInvertWhatLiesBeneath()
         LevelBar b;
         b.gauge.setProgress(progress);
         b.gauge.setShowText(false);
-        const QImage bar = b.gauge.compose();
+        const QImage bar = shown(b.gauge);
         b.gauge.setShowText(true);
-        const QImage withText = b.gauge.compose();
+        const QImage withText = shown(b.gauge);
         int inverted = 0;
         for (int y = 0; y < bar.height(); ++y) {
             for (int x = 0; x < bar.width(); ++x) {

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Moves a top-level window so that its frame is centred in the free area of its screen.
+void centreOnScreen(QWidget *window);
