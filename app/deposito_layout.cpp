@@ -18,6 +18,7 @@
 
 #include <QBitmap>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -119,13 +120,18 @@ QPlainTextEdit *memo(QWidget *parent, const char *name, QRect geometry, const QS
     return m;
 }
 
-// The exit glyph, its light grey transparent.
+// The exit glyph, its light grey transparent. The style leaves only half of the 4 pixels that a
+// button asks for between its icon and its text; 2 clear pixels on each side of the glyph make up
+// the rest and keep glyph and text centred together.
 QIcon exitGlyph()
 {
     const QImage picture = Pictures::opaque(QStringLiteral("glyph-salir"));
     QPixmap glyph = QPixmap::fromImage(picture);
     glyph.setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(204, 204, 204))));
-    return {glyph};
+    QPixmap padded(picture.size() + QSize(4, 0));
+    padded.fill(Qt::transparent);
+    QPainter(&padded).drawPixmap(2, 0, glyph);
+    return {padded};
 }
 
 } // namespace
@@ -149,7 +155,7 @@ void TForm1::createControls()
     Salir = named(new QPushButton(QStringLiteral("&Salir"), form), "Salir");
     Salir->setGeometry(456, 440, 137, 41);
     Salir->setIcon(exitGlyph());
-    Salir->setIconSize(QSize(20, 19));
+    Salir->setIconSize(QSize(24, 19));
     Button1 = named(new QPushButton(QStringLiteral("Button1"), form), "Button1");
     Button1->setGeometry(568, 8, 65, 33);
     Button1->setVisible(false);
