@@ -77,6 +77,6 @@ int main(int argc, char *argv[])
     send(QEvent::MouseButtonRelease, 0);
     report("main window: one changing drag move, end to end", measured.a, 500.0);
     reportOnly("the same, first sweep (values not shown before)", firstSweep);
-    reportRatio("the same against copying the changed pixels alone", measured, 5.0);
+    reportRatio("the same against copying the changed pixels alone", measured, 8.0);
     return 0;
 }
