@@ -5,6 +5,7 @@
 #include "numbertext.h"
 #include "reabout.h"
 #include "regional.h"
+#include "strapping.h"
 #include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"
@@ -27,12 +28,6 @@ namespace {
 QString metres(std::int32_t cm)
 {
     return QString::fromStdString(core::metreText(cm, Regional::decimalSeparator().toStdString()));
-}
-
-// cm / 100 formed in extended precision, then stored as a double.
-double centimetresToMetres(std::int32_t cm)
-{
-    return static_cast<double>(static_cast<long double>(cm) / 100);
 }
 
 // Rounds to the nearest whole number, halves to even, within the 32-bit range.
@@ -88,7 +83,7 @@ void TForm1::SpinEdit1Change(QObject *)
 void TForm1::SpinEdit2Change(QObject *)
 {
     DIAMETRO->setCaption(metres(SpinEdit2->Value()));
-    DiametroM = centimetresToMetres(SpinEdit2->Value());
+    DiametroM = core::metresFromCentimetres(SpinEdit2->Value());
     CalculaVolumen(LongitudM, DiametroM, AlturaM);
     DiametroCm = SpinEdit2->Value();
     SpinEdit3->setMaxValue(SpinEdit2->Value());
@@ -97,7 +92,7 @@ void TForm1::SpinEdit2Change(QObject *)
 void TForm1::SpinEdit3Change(QObject *)
 {
     ALTURA->setCaption(metres(SpinEdit3->Value()));
-    AlturaM = centimetresToMetres(SpinEdit3->Value());
+    AlturaM = core::metresFromCentimetres(SpinEdit3->Value());
     CalculaVolumen(LongitudM, DiametroM, AlturaM);
     // Run inside the gauge's own handler, the height already is the gauge's: nothing to follow.
     if (!m_inGaugeChange) {
@@ -123,7 +118,7 @@ void TForm1::DragGauge1Change(QObject *, int)
         const long double scale = static_cast<long double>(DiametroCm) / 100;
         const std::int32_t cm = roundHalfEven(DragGauge1->CurValue() * scale);
         ALTURA->setCaption(metres(cm));
-        AlturaM = centimetresToMetres(cm);
+        AlturaM = core::metresFromCentimetres(cm);
         SpinEdit3->setValue(roundHalfEven(static_cast<long double>(AlturaM) * 100));
         CalculaVolumen(LongitudM, DiametroM, AlturaM);
     }

@@ -9,6 +9,7 @@
 #include "frames.h"
 #include "identity.h"
 #include "pictures.h"
+#include "strappingpreview.h"
 #include "tbevel.h"
 #include "tgauge.h"
 #include "timage.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 using Fonts::Face;
@@ -297,6 +299,10 @@ void TForm1::connectEvents()
     DragGauge1->OnChange = [this](QObject *s, int v) { DragGauge1Change(s, v); };
     connect(Salir, &QPushButton::clicked, this, [this] { SalirClick(Salir); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    // Ctrl+P: the strapping table of the tank the spin edits hold, in a print preview.
+    auto *print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this,
+            [this] { previewStrappingTable(this, SpinEdit1->Value(), SpinEdit2->Value()); });
     // The timer starts counting when its handler is connected.
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     Timer1->start();

@@ -1,6 +1,10 @@
+#include "commandline.h"
 #include "session.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +25,12 @@ bool haveDisplay()
 
 int main(int argc, char *argv[])
 {
+    if (CommandLine::wanted(argc, argv)) {
+        return CommandLine::run(argc, argv);
+    }
     if (!haveDisplay()) {
-        std::fputs("nivel-deposito: no display found (DISPLAY is not set); start it from a desktop "
-                   "session or under Xvfb\n",
+        std::fputs("nivel-deposito: no hay pantalla (DISPLAY no está definida); ábralo desde una "
+                   "sesión de escritorio o con xvfb-run\n",
                    stderr);
         return 1;
     }
@@ -31,6 +38,12 @@ int main(int argc, char *argv[])
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
+    // The toolkit's own dialogs and menus speak Spanish, as the program does.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&toolkitTexts);
+    }
     Session session;
     session.show();
     return QApplication::exec();

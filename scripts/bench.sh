@@ -30,3 +30,5 @@ fi
 
 # Start-up and memory against a minimal Qt Widgets window, side by side (A B A B ...).
 python3 bench/startup.py build/bin 21
+# The volumen command's whole process against the same program printing its version.
+python3 bench/commands.py build/bin/nivel-deposito

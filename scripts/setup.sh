@@ -9,7 +9,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev libfuzzer-14-dev clang-tidy
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n
     locales
 )
 

@@ -307,6 +307,25 @@ def case_locale(app):
     expect("ALTURA", "0,5", app.readout("Altura"))
 
 
+def case_print(app):
+    app.drag_gauge_to(50)
+    app.settle("654.5 Litros")
+
+    def preview():
+        return app.find(pyatspi.ROLE_DIALOG, name="Tabla de aforo") or app.find(
+            pyatspi.ROLE_FRAME, name="Tabla de aforo")
+    app.focus_main()
+    xdotool("key", "ctrl+p")
+    wait_for("the print preview", preview, 10)
+    app.screenshot()
+    app.focus_window("Tabla de aforo")
+    xdotool("key", "Escape")
+    wait_for("the print preview to close", lambda: preview() is None, 5)
+    expect("volume after the preview", "654.5 Litros", app.readout("Volumen"))
+    expect("gauge after the preview", 50, app.gauge())
+    expect("length after the preview", "1", app.spin_text("Longitud depósito (en m.)"))
+
+
 CASES = {
     "start": (case_start, {}),
     "tree": (case_tree, {}),
@@ -315,6 +334,7 @@ CASES = {
     "drag": (case_drag, {}),
     "height": (case_height, {}),
     "about": (case_about, {}),
+    "print": (case_print, {}),
     "locale": (case_locale, {"LANG": "es_ES.UTF-8", "LC_ALL": "es_ES.UTF-8"}),
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+// The strapping table of a tank in a print preview, from which the user prints it or saves it as
+// a PDF; a message instead when the tank has no table.
+void previewStrappingTable(QWidget *parent, std::int32_t lengthM, std::int32_t diameterCm);

@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""The whole process of the `volumen` command against the same program printing its version.
+
+Both run in turn (A B A B ...), 41 times each; the ratio is the median of each pair's own ratio.
+A command that loaded a window would show here. Prints a row of the table of scripts/bench.sh.
+usage: commands.py PROGRAM [RUNS]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+PROGRAM = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 41
+ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+
+
+def timed(arguments):
+    start = time.perf_counter()
+    subprocess.run([PROGRAM, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=ENV, check=True)
+    return time.perf_counter() - start
+
+
+pairs = [(timed(["volumen", "-l", "1", "-d", "140", "-a", "70"]), timed(["--version"]))
+         for _ in range(RUNS)]
+command = statistics.median(a for a, _ in pairs)
+version = statistics.median(b for _, b in pairs)
+ratio = statistics.median(a / b for a, b in pairs)
+met = "met" if ratio <= 1.5 else "MISSED"
+print(f"| volumen: the whole process, against printing --version ({RUNS} runs each) "
+      f"| {command * 1000:.1f} ms | {version * 1000:.1f} ms | {ratio:.2f} x | at most 1.5 x | {met} |")

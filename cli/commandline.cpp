@@ -1,0 +1,330 @@
+#include "commandline.h"
+
+#include "numbertext.h"
+#include "options.h"
+#include "output.h"
+#include "regional.h"
+#include "strapping.h"
+#include "strappingpages.h"
+#include "volume.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace CommandLine {
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMostRows = 100000;
+
+const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
+
+Sin argumentos abre la ventana de la simulación. Con una orden trabaja sin pantalla:
+
+  volumen -l L -d D -a H
+      el volumen que la ventana muestra para un depósito de L m de longitud y D cm de
+      diámetro lleno hasta H cm (números enteros de 32 bits, como los de la ventana)
+  aforo -l L -d D [-p PASO] [-o FICHERO]
+      la tabla de aforo: los litros y el porcentaje del depósito lleno a cada PASO cm de
+      altura (1 cm si no se indica), hasta el diámetro; en CSV por la salida estándar, o en
+      FICHERO, que termina en .csv (CSV) o en .pdf (tabla para imprimir, con su curva)
+  altura -l L -d D -v LITROS
+      la altura más baja, en centésimas de centímetro, que alcanza LITROS
+
+Opciones:
+  -l, --longitud L      longitud del depósito, en metros
+  -d, --diametro D      diámetro interior, en centímetros
+  -a, --altura H        altura del líquido, en centímetros
+  -p, --paso PASO       paso de la tabla, en centímetros
+  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
+  -v, --volumen LITROS  volumen en litros, con punto o con el separador decimal del sistema
+  -h, --help            muestra esta ayuda
+      --version         muestra la versión
+
+Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
+nada); 1 si el fichero no pudo completarse (queda como estaba).
+)";
+
+int refuse(const QString &message)
+{
+    std::fprintf(stderr, "nivel-deposito: %s\n", message.toLocal8Bit().constData());
+    return 2;
+}
+
+void print(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputs("\n", stdout);
+}
+
+// The options of one command, read from its arguments (the command's name taken out).
+class Command
+{
+public:
+    Command(QStringList arguments, QList<QCommandLineOption> options)
+        : m_arguments(std::move(arguments)), m_options(std::move(options))
+    {
+        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        m_parser.addOptions(m_options);
+    }
+
+    // The message that refuses the arguments as a whole, or nothing.
+    QString parse()
+    {
+        if (!m_parser.parse(m_arguments)) {
+            return Options::parseRefusal(m_parser, m_arguments, m_options);
+        }
+        if (!m_parser.positionalArguments().isEmpty()) {
+            return QStringLiteral("argumento de más «%1» (nivel-deposito --help)")
+                .arg(m_parser.positionalArguments().first());
+        }
+        return {};
+    }
+    const QCommandLineParser &parser() const { return m_parser; }
+
+private:
+    QStringList m_arguments;
+    QList<QCommandLineOption> m_options;
+    QCommandLineParser m_parser;
+};
+
+const QCommandLineOption kLength({QStringLiteral("l"), QStringLiteral("longitud")},
+                                 QStringLiteral("longitud en metros"), QStringLiteral("L"));
+const QCommandLineOption kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
+                                   QStringLiteral("diámetro en centímetros"), QStringLiteral("D"));
+const QCommandLineOption kHeight({QStringLiteral("a"), QStringLiteral("altura")},
+                                 QStringLiteral("altura en centímetros"), QStringLiteral("H"));
+const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
+                               QStringLiteral("paso en centímetros"), QStringLiteral("PASO"));
+const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("salida")},
+                                 QStringLiteral("fichero"), QStringLiteral("FICHERO"));
+const QCommandLineOption kLitres({QStringLiteral("v"), QStringLiteral("volumen")},
+                                 QStringLiteral("litros"), QStringLiteral("LITROS"));
+
+// A real tank's length and diameter, as the table and the inverse need them.
+struct Tank
+{
+    std::int32_t lengthM = 0;
+    std::int32_t diameterCm = 0;
+};
+
+std::optional<Tank> realTank(const QCommandLineParser &parser, QString &refusal)
+{
+    const auto length = Options::whole(
+        parser, {kLength, QStringLiteral("la longitud en metros"), 1, kMax}, refusal);
+    if (!length) {
+        return std::nullopt;
+    }
+    const auto diameter = Options::whole(
+        parser, {kDiameter, QStringLiteral("el diámetro en centímetros"), 1, kMax}, refusal);
+    if (!diameter) {
+        return std::nullopt;
+    }
+    return Tank{*length, *diameter};
+}
+
+int volumen(const QStringList &arguments)
+{
+    Command command(arguments, {kLength, kDiameter, kHeight});
+    QString refusal = command.parse();
+    if (!refusal.isEmpty()) {
+        return refuse(refusal);
+    }
+    const QCommandLineParser &p = command.parser();
+    const auto l =
+        Options::whole(p, {kLength, QStringLiteral("la longitud en metros"), kMin, kMax}, refusal);
+    const auto d =
+        l ? Options::whole(p, {kDiameter, QStringLiteral("el diámetro en centímetros"), kMin, kMax},
+                           refusal)
+          : std::nullopt;
+    const auto h =
+        d ? Options::whole(p, {kHeight, QStringLiteral("la altura en centímetros"), kMin, kMax},
+                           refusal)
+          : std::nullopt;
+    if (!h) {
+        return refuse(refusal);
+    }
+    const long double litres = core::tankLitres(*l, *d, *h);
+    const std::string number = core::volumeText(litres, Regional::decimalSeparator().toStdString());
+    print(QString::fromStdString(number) + QStringLiteral(" Litros"));
+    return 0;
+}
+
+int altura(const QStringList &arguments)
+{
+    Command command(arguments, {kLength, kDiameter, kLitres});
+    QString refusal = command.parse();
+    if (!refusal.isEmpty()) {
+        return refuse(refusal);
+    }
+    const auto tank = realTank(command.parser(), refusal);
+    if (!tank) {
+        return refuse(refusal);
+    }
+    const QString separator = Regional::decimalSeparator();
+    const std::string capacity =
+        core::shownLitres(tank->lengthM, tank->diameterCm, tank->diameterCm);
+    const QString range =
+        QStringLiteral("un volumen en litros de 0 a %1, la capacidad del depósito")
+            .arg(QString::fromStdString(capacity).replace(QLatin1Char('.'), separator));
+    if (!command.parser().isSet(kLitres)) {
+        return refuse(QStringLiteral("falta la opción %1: %2").arg(Options::name(kLitres), range));
+    }
+    const QString text = command.parser().value(kLitres);
+    const auto litres = Options::decimal(text, separator);
+    if (!litres || *litres < 0 ||
+        *litres > *Options::decimal(QString::fromStdString(capacity), {})) {
+        return refuse(
+            QStringLiteral("%1 debe ser %2, no «%3»").arg(Options::name(kLitres), range, text));
+    }
+    const std::int64_t hundredths = core::heightForLitres(tank->lengthM, tank->diameterCm, *litres);
+    print(QStringLiteral("%1%2%3 cm")
+              .arg(hundredths / 100)
+              .arg(separator)
+              .arg(hundredths % 100, 2, 10, QLatin1Char('0')));
+    return 0;
+}
+
+bool writePdf(QIODevice *file, const Tank &tank, std::int32_t step)
+{
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Tabla de aforo"));
+    writer.setCreator(QStringLiteral("Nivel depósito"));
+    StrappingPages(tank.lengthM, tank.diameterCm, step, Regional::decimalSeparator())
+        .paint(&writer);
+    return true;
+}
+
+int aforo(const QStringList &arguments)
+{
+    Command command(arguments, {kLength, kDiameter, kStep, kOutput});
+    QString refusal = command.parse();
+    if (!refusal.isEmpty()) {
+        return refuse(refusal);
+    }
+    const QCommandLineParser &p = command.parser();
+    const auto tank = realTank(p, refusal);
+    const auto step =
+        !tank ? std::nullopt
+        : p.isSet(kStep)
+            ? Options::whole(p, {kStep, QStringLiteral("el paso en centímetros"), 1, kMax}, refusal)
+            : std::optional<std::int32_t>(1);
+    if (!step) {
+        return refuse(refusal);
+    }
+    const std::int64_t rows = core::strappingRowCount(tank->diameterCm, *step);
+    if (rows > kMostRows) {
+        return refuse(QStringLiteral("la tabla tendría %1 filas y no puede pasar de %2: "
+                                     "aumente %3 o reduzca %4")
+                          .arg(rows)
+                          .arg(kMostRows)
+                          .arg(Options::name(kStep), Options::name(kDiameter)));
+    }
+    if (!p.isSet(kOutput)) {
+        Output::writeCsv(stdout, tank->lengthM, tank->diameterCm, *step);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const QString path = p.value(kOutput);
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!pdf && !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        return refuse(QStringLiteral("%1 debe ser un fichero que termine en .csv o en .pdf, "
+                                     "no «%2»")
+                          .arg(Options::name(kOutput), path));
+    }
+    if (const QString why = Output::unwritable(path); !why.isEmpty()) {
+        return refuse(QStringLiteral("no se puede escribir «%1»: %2").arg(path, why));
+    }
+    QString error;
+    const Output::Saved saved = Output::save(
+        path,
+        [&](QIODevice *file) {
+            return pdf ? writePdf(file, *tank, *step)
+                       : file->write(Output::csv(tank->lengthM, tank->diameterCm, *step)) >= 0;
+        },
+        error);
+    if (saved == Output::Saved::Done) {
+        return 0;
+    }
+    std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
+                 path.toLocal8Bit().constData(), error.toLocal8Bit().constData());
+    return saved == Output::Saved::NotOpened ? 2 : 1;
+}
+
+bool asksForHelpOrVersion(const char *word)
+{
+    return std::strcmp(word, "-h") == 0 || std::strcmp(word, "--help") == 0 ||
+           std::strcmp(word, "--version") == 0;
+}
+
+int dispatch(const QStringList &arguments)
+{
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("--version")) {
+        print(QStringLiteral("nivel-deposito %1").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (first.startsWith(QLatin1Char('-')) || rest.contains(QLatin1String("-h")) ||
+        rest.contains(QLatin1String("--help"))) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (first == QLatin1String("volumen")) {
+        return volumen(rest);
+    }
+    if (first == QLatin1String("aforo")) {
+        return aforo(rest);
+    }
+    if (first == QLatin1String("altura")) {
+        return altura(rest);
+    }
+    return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo y altura "
+                                 "(nivel-deposito --help)")
+                      .arg(first));
+}
+
+} // namespace
+
+bool wanted(int argc, char **argv)
+{
+    // The window's own arguments are the toolkit's options, which begin with a dash.
+    return argc > 1 && (argv[1][0] != '-' || asksForHelpOrVersion(argv[1]));
+}
+
+int run(int argc, char **argv)
+{
+    // The commands keep nothing at run time: where the session has no runtime folder, the
+    // toolkit's remark on it is no news to the user.
+    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &m) {
+        if (!m.startsWith(QLatin1String("QStandardPaths: "))) {
+            toolkit(type, context, m);
+        }
+    });
+    // The printable table is painted with fonts, which need the toolkit's display layer; no
+    // display is needed for it.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "aforo") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("nivel-deposito"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
+    return dispatch(QCoreApplication::arguments());
+}
+
+} // namespace CommandLine

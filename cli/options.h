@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Reading the commands' options, with Spanish messages that name the option and what it takes.
+namespace Options {
+
+// An option whose value is a whole number in a range.
+struct Whole
+{
+    QCommandLineOption option;
+    QString meaning; // "la longitud en metros"
+    std::int32_t min;
+    std::int32_t max;
+};
+
+// "-l (--longitud)"
+QString name(const QCommandLineOption &option);
+
+// The option's value, or the message that refuses it (missing, not a whole number, or out of
+// range) in `refusal`.
+std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &spec,
+                                  QString &refusal);
+
+// A decimal number written with a full stop or `separator`, or none.
+std::optional<long double> decimal(const QString &text, const QString &separator);
+
+// The message for arguments the parser could not read (an unknown option, a value missing).
+QString parseRefusal(const QCommandLineParser &parser, const QStringList &arguments,
+                     const QList<QCommandLineOption> &options);
+
+} // namespace Options

@@ -1,0 +1,33 @@
+#include "chartscale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ChartScale {
+
+double niceStep(double range, int divisions)
+{
+    if (!(range > 0) || divisions < 1) {
+        return 1;
+    }
+    const double raw = range / divisions;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (raw <= factor * power) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
+double ceilToStep(double value, double step)
+{
+    return std::ceil(value / step - 1e-9) * step;
+}
+
+int decimalsFor(double step)
+{
+    return std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
+}
+
+} // namespace ChartScale

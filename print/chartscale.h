@@ -1,0 +1,15 @@
+#pragma once
+
+// Round steps for a chart's axis and grid.
+namespace ChartScale {
+
+// A step of 1, 2 or 5 times a power of ten that divides `range` into about `divisions` parts.
+double niceStep(double range, int divisions);
+
+// The smallest multiple of `step` at or above `value`.
+double ceilToStep(double value, double step);
+
+// How many decimals a label of a multiple of `step` needs.
+int decimalsFor(double step);
+
+} // namespace ChartScale

@@ -1,0 +1,344 @@
+// The program's commands, run as a user runs them: the real program in a process of its own,
+// with no display. Their figures are checked against the window's own routine.
+#include "deposito.h"
+#include "regional.h"
+#include "strapping.h"
+#include "tlabel.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), locale);
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ND_PROGRAM), arguments);
+    if (!p.waitForFinished(60000)) {
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The number the window's volume label shows, its empty text as 0.
+double windowLitres(TForm1 &w, int length, int diameter, int height)
+{
+    CalculaVolumen(length, core::metresFromCentimetres(diameter),
+                   core::metresFromCentimetres(height));
+    const QString number = w.vol->Caption().chopped(int(strlen(" Litros")));
+    return number.isEmpty() ? 0.0 : number.toDouble();
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void volumenIsTheWindowsText_data();
+    void volumenIsTheWindowsText();
+    void aforoCsvParsesBackToTheWindowsFigures_data();
+    void aforoCsvParsesBackToTheWindowsFigures();
+    void alturaIsTheLowestHeightThatHoldsTheVolume_data();
+    void alturaIsTheLowestHeightThatHoldsTheVolume();
+    void badInputsAreRefusedAndTouchNothing_data();
+    void badInputsAreRefusedAndTouchNothing();
+    void csvFileIsTheStandardOutput();
+    void pdfHasTheTitleTheCapacityAndEveryRow();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_CommandLine::volumenIsTheWindowsText_data()
+{
+    QTest::addColumn<int>("L");
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("H");
+    const int rows[][3] = {{1, 100, 100}, {1, 100, 50}, {1, 100, 1},
+                           {1, 100, 0},   {3, 150, 45}, {1, 130, 75},
+                           {1, 140, 140}, {1, 50, 100}, {-1, 100, 50},
+                           {0, 2, 1},     {0, 1, 1},    {1, 100, 10},
+                           {5, 200, 150}, {-5, -30, 7}, {2147483647, 2147483647, -2147483648}};
+    for (const auto &r : rows) {
+        for (const char *locale : {"C.UTF-8", "es_ES.UTF-8"}) {
+            QTest::addRow("%d m, %d cm, %d cm, %s", r[0], r[1], r[2], locale)
+                << r[0] << r[1] << r[2];
+        }
+    }
+}
+
+// The command prints what the window's label shows for the tank, in the locale's separator.
+void tst_CommandLine::volumenIsTheWindowsText()
+{
+    QFETCH(int, L);
+    QFETCH(int, D);
+    QFETCH(int, H);
+    const bool spanish = QString::fromLatin1(QTest::currentDataTag()).endsWith("es_ES.UTF-8");
+    QLocale::setDefault(spanish ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+    Regional::reload();
+    TForm1 w;
+    CalculaVolumen(L, core::metresFromCentimetres(D), core::metresFromCentimetres(H));
+    const Run r = run(
+        {"volumen", "-l", QString::number(L), "-d", QString::number(D), "-a", QString::number(H)},
+        spanish ? "es_ES.UTF-8" : "C.UTF-8");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, w.vol->Caption() + "\n");
+    QLocale::setDefault(QLocale::c());
+    Regional::reload();
+}
+
+void tst_CommandLine::aforoCsvParsesBackToTheWindowsFigures_data()
+{
+    QTest::addColumn<int>("L");
+    QTest::addColumn<int>("D");
+    QTest::addColumn<QString>("step"); // empty: the default
+    QTest::newRow("1 cm, by default") << 1 << 100 << QString();
+    QTest::newRow("7 cm, Spanish locale") << 1 << 140 << "7";
+    QTest::newRow("step beyond the diameter") << 3 << 150 << "200";
+    QTest::newRow("one centimetre tank") << 40 << 1 << "1";
+}
+
+// Heights 0, step, ... and the diameter last; each row's litres are the window's figure.
+void tst_CommandLine::aforoCsvParsesBackToTheWindowsFigures()
+{
+    QFETCH(int, L);
+    QFETCH(int, D);
+    QFETCH(QString, step);
+    QStringList args{"aforo", "-l", QString::number(L), "-d", QString::number(D)};
+    if (!step.isEmpty()) {
+        args << "-p" << step;
+    }
+    const Run r = run(args, step == "7" ? "es_ES.UTF-8" : "C.UTF-8");
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QStringList lines = r.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString()); // the last line ends with CR LF too
+    QCOMPARE(lines.takeFirst(), "altura_cm,litros,porcentaje");
+    const int every = step.isEmpty() ? 1 : step.toInt();
+    TForm1 w;
+    int expectedHeight = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(',');
+        QCOMPARE(fields.size(), 3);
+        const int height = fields[0].toInt();
+        QCOMPARE(height, i == lines.size() - 1 ? D : expectedHeight);
+        expectedHeight += every;
+        QVERIFY2(fields[1].contains('.') && fields[1].section('.', 1).size() == 2,
+                 qPrintable(lines[i]));
+        QCOMPARE(fields[1].toDouble(), windowLitres(w, L, D, height));
+        QCOMPARE(fields[2].section('.', 1).size(), 2);
+    }
+    QCOMPARE(lines.last().section(',', 2), "100.00");
+    QCOMPARE(lines.size(), int(core::strappingRowCount(D, every)));
+}
+
+void tst_CommandLine::alturaIsTheLowestHeightThatHoldsTheVolume_data()
+{
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("2000 litres") << "2000"
+                                 << "C.UTF-8"
+                                 << "87.71 cm";
+    QTest::newRow("a decimal comma in Spanish") << "1488,06"
+                                                << "es_ES.UTF-8"
+                                                << "70,00 cm";
+    QTest::newRow("a full stop in Spanish") << "1488.06"
+                                            << "es_ES.UTF-8"
+                                            << "70,00 cm";
+    QTest::newRow("nothing") << "0"
+                             << "C.UTF-8"
+                             << "0.00 cm";
+    QTest::newRow("the capacity shown") << "2976.14"
+                                        << "C.UTF-8"
+                                        << "140.00 cm";
+}
+
+void tst_CommandLine::alturaIsTheLowestHeightThatHoldsTheVolume()
+{
+    QFETCH(QString, litres);
+    QFETCH(QString, locale);
+    QFETCH(QString, height);
+    const Run r = run({"altura", "-l", "1", "-d", "140", "-v", litres}, locale);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, height + "\n");
+    const std::int64_t hundredths =
+        QString(height).remove(" cm").remove(QRegularExpression("[.,]")).toLongLong();
+    const long double wanted = QString(litres).replace(',', '.').toDouble();
+    QVERIFY(core::litresAtHundredths(1, 140, hundredths) >= wanted || hundredths == 14000);
+    if (hundredths > 0) {
+        QVERIFY(core::litresAtHundredths(1, 140, hundredths - 1) < wanted);
+    }
+}
+
+void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named"); // what the message must name
+    const QString out = "OUT";          // stands for an existing file
+    QTest::newRow("length missing")
+        << QStringList{"aforo", "-d", "100", "-o", out} << "-l (--longitud)";
+    QTest::newRow("length not a number")
+        << QStringList{"volumen", "-l", "uno", "-d", "1", "-a", "1"} << "-l (--longitud)";
+    QTest::newRow("length above 32 bits")
+        << QStringList{"volumen", "-l", "2147483648", "-d", "1", "-a", "1"} << "-l (--longitud)";
+    QTest::newRow("length of zero for a table")
+        << QStringList{"aforo", "-l", "0", "-d", "100", "-o", out} << "-l (--longitud)";
+    QTest::newRow("negative diameter for a table")
+        << QStringList{"aforo", "-l", "1", "-d", "-5", "-o", out} << "-d (--diametro)";
+    QTest::newRow("step of zero") << QStringList{"aforo", "-l", "1",  "-d", "100",
+                                                 "-p",    "0",  "-o", out}
+                                  << "-p (--paso)";
+    QTest::newRow("decimal step") << QStringList{"aforo", "-l",  "1",  "-d", "100",
+                                                 "-p",    "1.5", "-o", out}
+                                  << "-p (--paso)";
+    QTest::newRow("too many rows")
+        << QStringList{"aforo", "-l", "1", "-d", "100001", "-o", out} << "-p (--paso)";
+    QTest::newRow("unknown option")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-x", "3", "-o", out} << "«-x»";
+    QTest::newRow("value missing at the end")
+        << QStringList{"aforo", "-o", out, "-l", "1", "-d"} << "-d (--diametro)";
+    QTest::newRow("output neither csv nor pdf")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "tabla.txt"} << "-o (--salida)";
+    QTest::newRow("output is a folder")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "DIR.csv"} << "carpeta";
+    QTest::newRow("output in no folder")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "DIR.csv/no/x.csv"} << "carpeta";
+    QTest::newRow("litres above the capacity")
+        << QStringList{"altura", "-l", "1", "-d", "100", "-v", "1309.01"} << "-v (--volumen)";
+    QTest::newRow("negative litres")
+        << QStringList{"altura", "-l", "1", "-d", "100", "-v", "-1"} << "-v (--volumen)";
+    QTest::newRow("litres not a number")
+        << QStringList{"altura", "-l", "1", "-d", "100", "-v", "mil"} << "-v (--volumen)";
+    QTest::newRow("litres missing")
+        << QStringList{"altura", "-l", "1", "-d", "100"} << "-v (--volumen)";
+    QTest::newRow("unknown command") << QStringList{"caudal", "-l", "1"} << "«caudal»";
+    QTest::newRow("an argument too many")
+        << QStringList{"volumen", "-l", "1", "-d", "1", "-a", "1", "OUT"} << "«";
+}
+
+// Each is refused with exit status 2 and one line naming what is wrong; an existing output file
+// is left byte for byte as it was.
+void tst_CommandLine::badInputsAreRefusedAndTouchNothing()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    const QString existing = m_dir.filePath("tabla.csv");
+    const QByteArray before("altura_cm,litros,porcentaje\r\n0,0.00,0.00\r\n");
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    QDir(m_dir.path()).mkpath("DIR.csv");
+    for (QString &a : args) {
+        a.replace("OUT", existing).replace("DIR.csv", m_dir.filePath("DIR.csv"));
+    }
+    const Run r = run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith("nivel-deposito: ") && r.err.count('\n') == 1, qPrintable(r.err));
+    QVERIFY2(r.err.contains(named), qPrintable(r.err));
+    QFile f(existing);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"tabla.csv"});
+}
+
+void tst_CommandLine::csvFileIsTheStandardOutput()
+{
+    const QString path = m_dir.filePath("aforo.csv");
+    const Run toFile = run({"aforo", "-l", "2", "-d", "37", "-p", "3", "-o", path});
+    QCOMPARE(toFile.status, 0);
+    QCOMPARE(toFile.out, QString());
+    const Run toOutput = run({"aforo", "-l", "2", "-d", "37", "-p", "3"});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), toOutput.out);
+    // Written again over itself: replaced whole.
+    QCOMPARE(run({"aforo", "-l", "1", "-d", "2", "-o", path}).status, 0);
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count("\r\n"), 4);
+}
+
+// The PDF through Debian's poppler-utils: the first page's figures, every row once, and the page
+// count in the last footer.
+void tst_CommandLine::pdfHasTheTitleTheCapacityAndEveryRow()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("aforo.pdf");
+    QCOMPARE(run({"aforo", "-l", "1", "-d", "300", "-o", pdf}).status, 0);
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString pages =
+        QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1).section('\n', 0, 0);
+    const int count = pages.trimmed().toInt();
+    QVERIFY(count > 2);
+    QStringList texts;
+    for (int page = 1; page <= count; ++page) {
+        QProcess text;
+        text.start("pdftotext",
+                   {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        texts << QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(texts.last().contains(QString("Página %1 de %2").arg(page).arg(count)),
+                 qPrintable(texts.last()));
+    }
+    QVERIFY(texts[0].contains("Tabla de aforo"));
+    QVERIFY(texts[0].contains("Capacidad: 21205.75 litros"));
+    QVERIFY(texts[0].contains("Altura del líquido (cm)"));
+    QVERIFY(texts[0].contains("Volumen (litros)"));
+    const QString table = texts.mid(1).join('\n');
+    const auto rows = core::strappingTable(1, 300, 1);
+    for (const core::StrappingRow &row : rows) {
+        const QRegularExpression line(
+            QString("(^|\\s)%1\\s+%2\\s+%3(?=\\s|$)")
+                .arg(row.heightCm)
+                .arg(QRegularExpression::escape(QString::fromStdString(row.litres)),
+                     QRegularExpression::escape(QString::fromStdString(row.percent))),
+            QRegularExpression::MultilineOption);
+        QCOMPARE(table.count(line), 1);
+    }
+}
+
+void tst_CommandLine::helpAndVersion()
+{
+    const Run version = run({"--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("nivel-deposito "));
+    const Run help = run({"--help"});
+    QCOMPARE(help.status, 0);
+    for (const char *word : {"volumen", "aforo", "altura", "--longitud", "--salida"}) {
+        QVERIFY2(help.out.contains(word), word);
+    }
+    QCOMPARE(run({"aforo", "--help"}).out, help.out);
+}
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
