@@ -3,6 +3,7 @@
 #include "tspinedit.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ private slots:
     void extremeValuesComputeWithoutFault_data();
     void extremeValuesComputeWithoutFault();
     void salirClosesTheWindow();
+    void printingNeedsARealTank_data();
+    void printingNeedsARealTank();
 };
 
 namespace {
@@ -248,6 +251,41 @@ void tst_Deposito::salirClosesTheWindow()
     QCOMPARE(w.Salir->text(), "&Salir");
     QTest::mouseClick(w.Salir, Qt::LeftButton);
     QVERIFY(!w.isVisible());
+}
+
+void tst_Deposito::printingNeedsARealTank_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no length") << "SpinEdit1"
+                               << "0";
+    QTest::newRow("negative diameter") << "SpinEdit2"
+                                       << "-5";
+}
+
+// Ctrl+P with a length or a diameter not above zero says what to change, and nothing else.
+void tst_Deposito::printingNeedsARealTank()
+{
+    QFETCH(QString, spin);
+    QFETCH(QString, value);
+    TForm1 w;
+    w.Timer1->stop();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    typeInto(spinNamed(w, spin), value);
+    const QString volume = w.vol->Caption();
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QTest::keyClick(w.SpinEdit1->editor(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(said.contains("la longitud y el diámetro") && said.contains("mayores que cero"),
+             qPrintable(said));
+    QCOMPARE(w.vol->Caption(), volume);
+    QCOMPARE(spinNamed(w, spin)->text(), value);
 }
 
 QTEST_MAIN(tst_Deposito)
