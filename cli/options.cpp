@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "wholenumber.h"
+
 #include <charconv>
 
 namespace Options {
@@ -21,14 +23,14 @@ std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole 
         refusal = QStringLiteral("falta la opción %1: %2").arg(name(spec.option), range);
         return std::nullopt;
     }
+    // Read as the window's spin edits read a number.
     const QString text = parser.value(spec.option);
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < spec.min || value > spec.max) {
+    const std::optional<std::int32_t> value = core::parseWholeNumber(text.toStdString());
+    if (!value || *value < spec.min || *value > spec.max) {
         refusal = QStringLiteral("%1 debe ser %2, no «%3»").arg(name(spec.option), range, text);
         return std::nullopt;
     }
-    return std::int32_t(value);
+    return value;
 }
 
 std::optional<long double> decimal(const QString &text, const QString &separator)

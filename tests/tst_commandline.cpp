@@ -55,6 +55,7 @@ class tst_CommandLine : public QObject
 private slots:
     void volumenIsTheWindowsText_data();
     void volumenIsTheWindowsText();
+    void numbersAsTheSpinEditsReadThem();
     void aforoCsvParsesBackToTheWindowsFigures_data();
     void aforoCsvParsesBackToTheWindowsFigures();
     void alturaIsTheLowestHeightThatHoldsTheVolume_data();
@@ -106,6 +107,14 @@ void tst_CommandLine::volumenIsTheWindowsText()
     QCOMPARE(r.out, w.vol->Caption() + "\n");
     QLocale::setDefault(QLocale::c());
     Regional::reload();
+}
+
+// Whole numbers are read as the spin edits read them.
+void tst_CommandLine::numbersAsTheSpinEditsReadThem()
+{
+    const Run r = run({"volumen", "-l", " +1", "-d", "$64", "-a", "0x32"});
+    QCOMPARE(r.out, "654.5 Litros\n");
+    QCOMPARE(r.status, 0);
 }
 
 void tst_CommandLine::aforoCsvParsesBackToTheWindowsFigures_data()
