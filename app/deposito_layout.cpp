@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: every control in the order in which it is created, with its name,
 // place, size, text, font and settings. Within one parent a control created later lies over one
 // created earlier. Events are connected only after all values are in place, so no change handler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strapping table of 100,000 rows written as CSV, per row, against one call of the volume
 // routine with its text: each row is one volume and its text, its percentage and a line.
 #include "benchutil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One mouse move on the main window's drag gauge that changes the value, with everything that
 // follows it: both gauge paints, both handlers, the read-outs, the height spin edit, the volume,
 // the level bar and the tank frame. A sweep from 0 to 100 % and back, a percent a move.

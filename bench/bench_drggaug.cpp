@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One mouse move on the main window's 321 x 20 gauge that changes its value: the write, its two
 // immediate paints and the change event.
 #include "benchutil.h"

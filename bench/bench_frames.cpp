@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing another frame of the 2240 x 240 tank strip: the write, which draws the frame at once.
 #include "benchutil.h"
 #include "frames.h"

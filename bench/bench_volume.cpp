@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of the volume routine with its label text, over a spread of tank sizes and levels.
 #include "benchutil.h"
 #include "numbertext.h"

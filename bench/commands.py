@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole process of the `volumen` command against the same program printing its version.
 
 Both run in turn (A B A B ...), 41 times each; the ratio is the median of each pair's own ratio.

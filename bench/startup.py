@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of the program against two references.
 
 Runs three programs side by side (A B C A B C ...), each to its first complete paint and to its

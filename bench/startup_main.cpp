@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up (the same windows from the same library as the real program), which
 // prints "painted" when the main window's first paint is complete and then closes the window at
 // once. bench/startup.py times it against minimal_main.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the first page's texts set: an empty window of the main window's size that draws
 // those texts, each in its font at its place, and nothing else; it prints "painted" after its first
 // paint and closes at once, as minimal_main.cpp does. The texts come from a file written by

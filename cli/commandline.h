@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program's commands, which run without a display: "volumen", "aforo" and "altura", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "strappingpages.h"
 
 #include "chartscale.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of the plain build and prints one table.
 set -euo pipefail
 cd "$(dirname "$0")/.."

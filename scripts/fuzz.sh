@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time (FUZZ_SECONDS, 20 by
 # default) from its committed corpus; new inputs go to a temporary folder, not into the tree.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program, or says in one line why it cannot.
 set -u
 cd "$(dirname "$0")/.."

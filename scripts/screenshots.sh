@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real window under a private Xvfb: both pages of the main
 # window after a drag on the gauge, and the About box. Writes docs/screenshot-*.png.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy's bugprone and modernize checks over the project's own sources (.clang-tidy).
 set -uo pipefail
 cd "$(dirname "$0")/.."

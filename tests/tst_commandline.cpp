@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's commands, run as a user runs them: the real program in a process of its own,
 // with no display. Their figures are checked against the window's own routine.
 #include "deposito.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomised session: a few thousand user events of every kind on the real main window (drags
 // on the gauge, keys and buttons on every spin edit, page switches), checking after each that the
 // read-outs agree with each other and with the volume routine. Run under the sanitizers as well,

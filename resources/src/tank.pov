@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
 // The tank strip: one frame per liquid level, rendered with Frame = 1 (full) to 7 (shallow).
 // A horizontal capsule tank on two concrete saddles on a platform of planks, seen from the front
 // left and above, on black.

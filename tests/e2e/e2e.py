@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end cases of the real program, driven as a user does and read as a screen reader does.
 
 Runs inside a private X server and session bus (see run.sh): real mouse and keyboard input through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both pages of the real window after the same input, compared pixel for pixel with the committed
 # references (tests/e2e/reference/). The text caret blinks, so each page is taken a few times and
 # the closest shot counts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One end-to-end case in its own X server and session bus, with the accessibility bus.
 # usage: run.sh PROGRAM CASE
 source "$(dirname "$0")/xsession.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real X server: it opens its window and Alt+S ends it with exit code 0.
 # usage: smoke.sh PROGRAM
 source "$(dirname "$0")/xsession.sh"

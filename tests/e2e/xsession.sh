@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: starts a private Xvfb and stops it on exit.
 # Sets DISPLAY, and ARTIFACTS (a folder for screenshots in the build tree).
 set -euo pipefail

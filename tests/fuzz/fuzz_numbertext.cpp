@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any three 32-bit inputs (length in metres, diameter and height in centimetres) into the volume
 // and its texts: no fault, and every text is well formed and says the value it stands for.
 #include "numbertext.h"

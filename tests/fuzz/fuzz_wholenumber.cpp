@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text into the spin edit's number parsing: no crash, no undefined behaviour, and every number
 // it accepts reads back the same from its decimal text.
 #include "wholenumber.h"
