@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   install what is missing, build, start the program
 # make test  install what is missing, build, run every test (also under the sanitizers)
 # make bench build and run the benchmarks
+# make package build the Debian package build/nivel-deposito_<version>_<arch>.deb
 
-.PHONY: all setup build run test check fuzz tidy sanitize bench format clean
+.PHONY: all setup build run test check fuzz tidy sanitize bench package package-check format clean
 
 all: build
 
@@ -16,9 +18,9 @@ build: setup
 run: build
 	@scripts/run.sh
 
-# The plain build's tests, a bounded fuzzing run, the static checks, then the whole suite again
-# under AddressSanitizer and UBSan.
-test: check fuzz tidy sanitize
+# The plain build's tests, a bounded fuzzing run, the static checks, the package judged by
+# Debian's tools, then the whole suite again under AddressSanitizer and UBSan.
+test: check fuzz tidy package-check sanitize
 
 check: build
 	@ctest --preset default -j2
@@ -35,6 +37,14 @@ fuzz: setup
 
 tidy: build
 	@scripts/tidy.sh
+
+package: build
+	@rm -f build/nivel-deposito_*.deb
+	@cd build && cpack -G DEB >/dev/null
+	@ls build/nivel-deposito_*.deb
+
+package-check: package
+	@scripts/package-check.sh
 
 bench: build
 	@scripts/bench.sh

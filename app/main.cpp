@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 #include "session.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nivel-deposito"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.nivel.deposito"));
     // The toolkit's own dialogs and menus speak Spanish, as the program does.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of the program from its source in src/ into pictures/. The rendered files
 # are committed, so that building needs none of these tools:
 #   povray (the tank strip), librsvg2-bin (rsvg-convert: the SVGs), imagemagick (assembling).
@@ -23,4 +24,9 @@ convert "$tmp"/frame{1..7}.png +append +repage +dither -colors 256 -type Palette
 for picture in scale geometry cap glyph-salir about icon; do
     rsvg-convert "src/$picture.svg" -o "$out/$picture.png"
 done
-echo "rendered into $out/"
+# The desktop's icons, in the sizes of the hicolor theme.
+mkdir -p icons
+for size in 16 24 32 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" src/icon.svg -o "icons/icon-$size.png"
+done
+echo "rendered into $out/ and icons/"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever this machine lacks to build, run and test the program.
 # Idempotent: when everything is present it installs nothing and says nothing.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
     dbus dbus-x11 at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev libfuzzer-14-dev clang-tidy
     fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n
+    dpkg-dev lintian desktop-file-utils appstream man-db
     locales
 )
 
