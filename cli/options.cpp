@@ -13,22 +13,22 @@ QString name(const QCommandLineOption &option)
     return QStringLiteral("-%1 (--%2)").arg(names.first(), names.last());
 }
 
-std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &spec,
+std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
                                   QString &refusal)
 {
     const QString range = QStringLiteral("%1, un número entero de %2 a %3")
-                              .arg(spec.meaning)
-                              .arg(spec.min)
-                              .arg(spec.max);
-    if (!parser.isSet(spec.option)) {
-        refusal = QStringLiteral("falta la opción %1: %2").arg(name(spec.option), range);
+                              .arg(wanted.meaning)
+                              .arg(wanted.min)
+                              .arg(wanted.max);
+    if (!parser.isSet(wanted.option)) {
+        refusal = QStringLiteral("falta la opción %1: %2").arg(name(wanted.option), range);
         return std::nullopt;
     }
     // Read as the window's spin edits read a number.
-    const QString text = parser.value(spec.option);
+    const QString text = parser.value(wanted.option);
     const std::optional<std::int32_t> value = core::parseWholeNumber(text.toStdString());
-    if (!value || *value < spec.min || *value > spec.max) {
-        refusal = QStringLiteral("%1 debe ser %2, no «%3»").arg(name(spec.option), range, text);
+    if (!value || *value < wanted.min || *value > wanted.max) {
+        refusal = QStringLiteral("%1 debe ser %2, no «%3»").arg(name(wanted.option), range, text);
         return std::nullopt;
     }
     return value;

@@ -25,7 +25,7 @@ QString name(const QCommandLineOption &option);
 
 // The option's value, or the message that refuses it (missing, not a whole number, or out of
 // range) in `refusal`.
-std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &spec,
+std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
                                   QString &refusal);
 
 // A decimal number written with a full stop or `separator`, or none.
