@@ -10,8 +10,6 @@
 #include <QPrinter>
 
 namespace {
-constexpr std::int64_t kMostRows = 100000;
-
 void tell(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Nivel depósito"), text,
@@ -27,10 +25,10 @@ void previewStrappingTable(QWidget *parent, std::int32_t lengthM, std::int32_t d
                                     "del depósito deben ser mayores que cero."));
         return;
     }
-    if (core::strappingRowCount(diameterCm, 1) > kMostRows) {
+    if (core::strappingRowCount(diameterCm, 1) > core::kMostStrappingRows) {
         tell(parent, QStringLiteral("La tabla de aforo, de centímetro en centímetro, no puede "
                                     "pasar de %1 filas: el diámetro debe ser menor de %1 cm.")
-                         .arg(kMostRows));
+                         .arg(core::kMostStrappingRows));
         return;
     }
     const StrappingPages pages(lengthM, diameterCm, 1, Regional::decimalSeparator());

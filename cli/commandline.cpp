@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kMostRows = 100000;
 
 const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
 
@@ -225,11 +224,11 @@ int aforo(const QStringList &arguments)
         return refuse(refusal);
     }
     const std::int64_t rows = core::strappingRowCount(tank->diameterCm, *step);
-    if (rows > kMostRows) {
+    if (rows > core::kMostStrappingRows) {
         return refuse(QStringLiteral("la tabla tendría %1 filas y no puede pasar de %2: "
                                      "aumente %3 o reduzca %4")
                           .arg(rows)
-                          .arg(kMostRows)
+                          .arg(core::kMostStrappingRows)
                           .arg(Options::name(kStep), Options::name(kDiameter)));
     }
     if (!p.isSet(kOutput)) {

@@ -9,20 +9,16 @@ namespace Output {
 namespace {
 constexpr char kHeader[] = "altura_cm,litros,porcentaje\r\n";
 
-template <typename Line> void eachLine(std::int32_t l, std::int32_t d, std::int32_t step, Line line)
+// Each row as a CSV line, ended by CR LF.
+void eachLine(std::int32_t l, std::int32_t d, std::int32_t step,
+              const std::function<void(const std::string &)> &line)
 {
-    const long double full = core::tankLitres(l, d, d);
     std::string text;
-    const auto row = [&](std::int32_t height) {
-        const core::StrappingRow r = core::strappingRow(l, d, height, full);
+    core::eachStrappingRow(l, d, step, [&](const core::StrappingRow &r) {
         text.assign(std::to_string(r.heightCm)).append(",").append(r.litres);
         text.append(",").append(r.percent).append("\r\n");
         line(text);
-    };
-    for (std::int64_t h = 0; h < d; h += step) {
-        row(std::int32_t(h));
-    }
-    row(d);
+    });
 }
 } // namespace
 

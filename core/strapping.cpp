@@ -85,16 +85,23 @@ StrappingRow strappingRow(std::int32_t lengthM, std::int32_t diameterCm, std::in
     return {heightCm, toTheCent(volumeText(litres, ".")), std::string(buf, end)};
 }
 
+void eachStrappingRow(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
+                      const std::function<void(const StrappingRow &)> &use)
+{
+    const long double full = tankLitres(lengthM, diameterCm, diameterCm);
+    for (std::int64_t h = 0; h < diameterCm; h += stepCm) {
+        use(strappingRow(lengthM, diameterCm, static_cast<std::int32_t>(h), full));
+    }
+    use(strappingRow(lengthM, diameterCm, diameterCm, full));
+}
+
 std::vector<StrappingRow> strappingTable(std::int32_t lengthM, std::int32_t diameterCm,
                                          std::int32_t stepCm)
 {
-    const long double full = tankLitres(lengthM, diameterCm, diameterCm);
     std::vector<StrappingRow> rows;
     rows.reserve(static_cast<std::size_t>(strappingRowCount(diameterCm, stepCm)));
-    for (std::int64_t h = 0; h < diameterCm; h += stepCm) {
-        rows.push_back(strappingRow(lengthM, diameterCm, static_cast<std::int32_t>(h), full));
-    }
-    rows.push_back(strappingRow(lengthM, diameterCm, diameterCm, full));
+    eachStrappingRow(lengthM, diameterCm, stepCm,
+                     [&rows](const StrappingRow &row) { rows.push_back(row); });
     return rows;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ std::string toTheCent(std::string_view volumeText);
 // The litres the window shows for that height, to the cent, with a full stop.
 std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
 
+// The most rows a strapping table is made with: the commands and the window refuse a longer one.
+constexpr std::int64_t kMostStrappingRows = 100000;
+
 // How many rows a table of the diameter in steps has: 0, step, 2 step ... and the diameter
 // itself as the last. Both must be above zero.
 std::int64_t strappingRowCount(std::int32_t diameterCm, std::int32_t stepCm);
@@ -39,7 +43,12 @@ struct StrappingRow
 StrappingRow strappingRow(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm,
                           long double fullLitres);
 
-// Every row of the table, in order. The length, the diameter and the step must be above zero.
+// Each row of the table in turn, made as it is needed. The length, the diameter and the step
+// must be above zero.
+void eachStrappingRow(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
+                      const std::function<void(const StrappingRow &)> &use);
+
+// Every row of the table, in order.
 std::vector<StrappingRow> strappingTable(std::int32_t lengthM, std::int32_t diameterCm,
                                          std::int32_t stepCm);
 
