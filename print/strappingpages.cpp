@@ -24,6 +24,12 @@ const QColor kGrid(205, 205, 205);
 const QColor kCurve(0, 90, 170);
 const QColor kMark(200, 30, 30);
 
+QString columnHeader(int column)
+{
+    const char *const headers[3] = {"Altura (cm)", "Litros", "%"};
+    return QString::fromUtf8(headers[column]);
+}
+
 // A face at a size in points (the painter's units), laid out with its design metrics: hinting
 // fitted to a screen's pixels would space the letters of a scaled-up page unevenly.
 QFont face(Face f, int points, bool bold = false)
@@ -82,13 +88,11 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
     l.lineHeight = std::ceil(text.height() * 1.25);
     // The widest entries: the last row holds the largest height and volume.
     const core::StrappingRow &last = m_rows.back();
-    const QString headers[3] = {QStringLiteral("Altura (cm)"), QStringLiteral("Litros"),
-                                QStringLiteral("%")};
     const QString widest[3] = {QString::number(last.heightCm), number(last.litres),
                                number("100.00")};
     for (int c = 0; c < 3; ++c) {
         l.widths[c] =
-            std::max(bold.horizontalAdvance(headers[c]), text.horizontalAdvance(widest[c]));
+            std::max(bold.horizontalAdvance(columnHeader(c)), text.horizontalAdvance(widest[c]));
     }
     l.groupWidth = l.widths[0] + l.widths[1] + l.widths[2] + 2 * kColumnGap;
     l.tableTop = 2.2 * l.lineHeight + l.lineHeight;
@@ -99,11 +103,6 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
     l.tablePages = int((std::int64_t(m_rows.size()) + perPage - 1) / perPage);
     l.pages = 1 + l.tablePages;
     return l;
-}
-
-int StrappingPages::pageCount(QPagedPaintDevice *device) const
-{
-    return layOut(device).pages;
 }
 
 void StrappingPages::paint(QPagedPaintDevice *device) const
@@ -257,12 +256,10 @@ void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage)
         double x = column * (l.groupWidth + kGroupGap);
         const double lefts[3] = {x, x + l.widths[0] + kColumnGap,
                                  x + l.widths[0] + l.widths[1] + 2 * kColumnGap};
-        const QString headers[3] = {QStringLiteral("Altura (cm)"), QStringLiteral("Litros"),
-                                    QStringLiteral("%")};
         p.setFont(l.bold);
         for (int c = 0; c < 3; ++c) {
             p.drawText(QRectF(lefts[c], headerY, l.widths[c], l.lineHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, headers[c]);
+                       Qt::AlignRight | Qt::AlignVCenter, columnHeader(c));
         }
         p.setPen(QPen(Qt::black, 0.6));
         p.drawLine(QPointF(x, headerY + l.lineHeight),

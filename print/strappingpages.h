@@ -26,9 +26,6 @@ public:
     // Paints every page on the device, which must be set to its page size already.
     void paint(QPagedPaintDevice *device) const;
 
-    // The number of pages on a device of that page size.
-    int pageCount(QPagedPaintDevice *device) const;
-
 private:
     struct Layout;
     Layout layOut(QPagedPaintDevice *device) const;
