@@ -142,7 +142,7 @@ QIcon exitGlyph()
 void TForm1::createControls()
 {
     setWindowTitle(QStringLiteral("Form1"));
-    QWidget *form = client();
+    QWidget *form = this;
     form->setFont(Fonts::font(Face::System, 14));
     createHeadings(form);
 

@@ -2,22 +2,48 @@
 #include "tform.h"
 
 #include "centring.h"
+#include "containeraccessible.h"
 #include "regional.h"
 
-#include <QEvent>
+#include <QAccessible>
+#include <QScrollBar>
+#include <QStyle>
 
-TForm::TForm(QSize clientSize, QWidget *parent) : QScrollArea(parent), m_client(new QWidget)
+namespace {
+// The window as a screen reader meets it: a frame with its title, holding its controls.
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
-    setFrameShape(QFrame::NoFrame);
+    if (className != QLatin1String("TForm") || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new ContainerAccessible(static_cast<QWidget *>(object), QAccessible::Window);
+}
+} // namespace
+
+TForm::TForm(QSize clientSize, QWidget *parent)
+    : QWidget(parent), m_clientSize(clientSize), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
+      m_vertical(new QScrollBar(Qt::Vertical, this))
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus); // the Tab key goes round the controls only
-    setWidgetResizable(false);
-    m_client->setFixedSize(clientSize);
-    setWidget(m_client);
     // The window's background is the desktop's face colour.
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    m_client->setAutoFillBackground(true);
+    setAutoFillBackground(true);
+    for (QScrollBar *bar : {m_horizontal, m_vertical}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            scrollTo({m_horizontal->value(), m_vertical->value()});
+        });
+    }
+    m_horizontal->setAccessibleName(QStringLiteral("Desplazamiento horizontal"));
+    m_vertical->setAccessibleName(QStringLiteral("Desplazamiento vertical"));
     resize(clientSize);
 }
 
@@ -27,7 +53,7 @@ void TForm::showEvent(QShowEvent *event)
         m_placed = true;
         centreOnScreen(this);
     }
-    QScrollArea::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 void TForm::changeEvent(QEvent *event)
@@ -35,5 +61,44 @@ void TForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange) {
         Regional::reload();
     }
-    QScrollArea::changeEvent(event);
+    QWidget::changeEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeScrollBars();
+}
+
+// A bar appears on each side the client area does not fit, the other bar's width included.
+void TForm::placeScrollBars()
+{
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool needH = width() < m_clientSize.width();
+    bool needV = height() < m_clientSize.height();
+    needH = needH || (needV && width() - extent < m_clientSize.width());
+    needV = needV || (needH && height() - extent < m_clientSize.height());
+    const int shownWidth = width() - (needV ? extent : 0);
+    const int shownHeight = height() - (needH ? extent : 0);
+
+    m_horizontal->setGeometry(0, height() - extent, shownWidth, extent);
+    m_horizontal->setRange(0, needH ? m_clientSize.width() - shownWidth : 0);
+    m_horizontal->setPageStep(shownWidth);
+    m_horizontal->setVisible(needH);
+    m_vertical->setGeometry(width() - extent, 0, extent, shownHeight);
+    m_vertical->setRange(0, needV ? m_clientSize.height() - shownHeight : 0);
+    m_vertical->setPageStep(shownHeight);
+    m_vertical->setVisible(needV);
+    // Controls created after the scroll bars would otherwise lie over them.
+    m_horizontal->raise();
+    m_vertical->raise();
+}
+
+void TForm::scrollTo(QPoint offset)
+{
+    const QPoint by = m_offset - offset;
+    m_offset = offset;
+    // Moves every control, the scroll bars included, which are put back where they belong.
+    scroll(by.x(), by.y());
+    placeScrollBars();
 }

@@ -1,24 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QScrollArea>
+#include <QWidget>
 
-// A top-level window whose controls live on a client area of fixed size. When the window is made
-// smaller than that area, scroll bars appear and the content scrolls. It is centred on the screen
-// the first time it is shown.
-class TForm : public QScrollArea
+class QScrollBar;
+
+// A top-level window whose controls lie on it directly, in a client area of fixed size. When the
+// window is made smaller than that area, scroll bars appear and the controls scroll. It is centred
+// on the screen the first time it is shown. The controls are its own children, with no viewport
+// between, so that assistive technology finds them right under the window.
+class TForm : public QWidget
 {
     Q_OBJECT
 public:
     TForm(QSize clientSize, QWidget *parent = nullptr);
 
-    QWidget *client() const { return m_client; }
+    QSize clientSize() const { return m_clientSize; }
+    QScrollBar *horizontalScrollBar() const { return m_horizontal; }
+    QScrollBar *verticalScrollBar() const { return m_vertical; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_client;
+    void placeScrollBars();
+    void scrollTo(QPoint offset);
+
+    QSize m_clientSize;
+    QScrollBar *m_horizontal;
+    QScrollBar *m_vertical;
+    QPoint m_offset;
     bool m_placed = false;
 };

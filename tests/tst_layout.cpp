@@ -110,7 +110,7 @@ void tst_Layout::controls()
     TForm1 w;
     QWidget *c = find(w, name);
     QVERIFY2(c, qPrintable(name));
-    QWidget *expectedParent = parent == "form"    ? w.client()
+    QWidget *expectedParent = parent == "form"    ? static_cast<QWidget *>(&w)
                               : parent == "page1" ? w.TabbedNotebook1->page(0)
                                                   : w.TabbedNotebook1->page(1);
     QCOMPARE(c->parentWidget(), expectedParent);
@@ -310,7 +310,16 @@ void tst_Layout::scrollsWhenSmallerThanItsContent()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(w.verticalScrollBar()->isVisible());
     QVERIFY(w.horizontalScrollBar()->isVisible());
-    QCOMPARE(w.client()->size(), QSize(655, 515));
+    QCOMPARE(w.clientSize(), QSize(655, 515));
+
+    // Scrolling moves the controls, and making the window large again brings them back.
+    w.verticalScrollBar()->setValue(50);
+    w.horizontalScrollBar()->setValue(20);
+    QCOMPARE(w.Salir->pos(), QPoint(456 - 20, 440 - 50));
+    w.resize(655, 515);
+    QTRY_VERIFY(!w.verticalScrollBar()->isVisible());
+    QVERIFY(!w.horizontalScrollBar()->isVisible());
+    QCOMPARE(w.Salir->pos(), QPoint(456, 440));
 }
 
 QTEST_MAIN(tst_Layout)
