@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ttabbednotebook.h"
 
+#include "notebookaccessible.h"
+
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -14,6 +17,19 @@ TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), m_tabs(new 
     m_tabs->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &TTabbedNotebook::showPage);
     setFocusProxy(m_tabs);
+    NotebookAccessible::install();
+    // The keys every notebook of the desktop takes to turn its pages, from anywhere in the window.
+    const auto turnPages = [this](std::initializer_list<QKeySequence> keys, int by) {
+        for (const QKeySequence &key : keys) {
+            connect(new QShortcut(key, this), &QShortcut::activated, this,
+                    [this, by] { turnPage(by); });
+        }
+    };
+    turnPages({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    turnPages({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+              -1);
 }
 
 QWidget *TTabbedNotebook::addPage(const QString &caption)
@@ -42,8 +58,18 @@ void TTabbedNotebook::setTabFont(const QFont &font)
     resizeEvent(nullptr);
 }
 
+void TTabbedNotebook::turnPage(int by)
+{
+    const int n = m_tabs->count();
+    if (n > 0) {
+        m_tabs->setCurrentIndex(((m_tabs->currentIndex() + by) % n + n) % n);
+    }
+}
+
 void TTabbedNotebook::showPage(int index)
 {
+    NotebookAccessible::pageChanged(m_tabs, m_shownIndex, index);
+    m_shownIndex = index;
     for (int i = 0; i < m_pages.size(); ++i) {
         m_pages[i]->setVisible(i == index);
     }
@@ -96,15 +122,14 @@ void TTabbedNotebook::resizeEvent(QResizeEvent *)
 
 bool TTabbedNotebook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tabs && event->type() == QEvent::KeyPress && m_tabs->count() > 0) {
+    if (watched == m_tabs && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        const int n = m_tabs->count();
         if (key == Qt::Key_Left || key == Qt::Key_Up) {
-            m_tabs->setCurrentIndex((m_tabs->currentIndex() + n - 1) % n);
+            turnPage(-1);
             return true;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Down) {
-            m_tabs->setCurrentIndex((m_tabs->currentIndex() + 1) % n);
+            turnPage(1);
             return true;
         }
     }

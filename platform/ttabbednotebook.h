@@ -8,7 +8,8 @@ class QStyleOptionTabWidgetFrame;
 
 // A row of tabs along the top edge and below it the area of the current page. Every page fills the
 // area from 4 pixels in at the left, right and bottom and 27 pixels down from the top. Only the
-// current page and its controls are visible; the arrow keys on the tabs wrap around at both ends.
+// current page and its controls are visible; the arrow keys on the tabs, and Ctrl+Tab, Ctrl+PgDn
+// and their reverses anywhere in the window, turn the pages and wrap around at both ends.
 class TTabbedNotebook : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     int PageIndex() const;
     void setPageIndex(int index);
+    // Shows the page that many tabs further on, wrapping around at either end.
+    void turnPage(int by);
     QTabBar *tabBar() const { return m_tabs; }
     void setTabFont(const QFont &font);
     // The one colour of the pane inside its frame, where the pages' controls lie.
@@ -42,4 +45,5 @@ private:
 
     QTabBar *m_tabs;
     QList<QWidget *> m_pages;
+    int m_shownIndex = -1;
 };
