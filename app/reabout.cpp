@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reabout.h"
 
+#include "accessiblefactory.h"
 #include "centring.h"
+#include "containeraccessible.h"
 #include "fonts.h"
 #include "identity.h"
 #include "numbertext.h"
@@ -33,6 +35,8 @@ TAboutBox::TAboutBox(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     AboutBox = this;
+    // A dialog with its texts, without the bevel line.
+    installAccessibleAs<TAboutBox, ContainerAccessible, QAccessible::Dialog>();
     createControls();
     FormCreate(this);
 }
@@ -60,6 +64,7 @@ void TAboutBox::createControls()
     ProgramIcon = new TImage(this);
     ProgramIcon->move(16, 12);
     ProgramIcon->setPicture(Pictures::opaque(QStringLiteral("about")), true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Icono del programa"));
     Label1 = TLabel::create(this, {112, 6}, Identity::collection,
                             Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209

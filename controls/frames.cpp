@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frames.h"
 
+#include "accessiblefactory.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -8,6 +10,7 @@
 
 TPlayFrame::TPlayFrame(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleAs<TPlayFrame, QAccessibleWidget, QAccessible::Graphic>();
     FImagenBMP = QImage(60, 60, QImage::Format_RGB32);
     FImagenBMP.fill(Qt::black);
     FNFrames = 1;

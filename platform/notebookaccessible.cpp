@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notebookaccessible.h"
+#include "accessiblefactory.h"
 
 #include "containeraccessible.h"
 #include "ttabbednotebook.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
@@ -213,11 +213,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 void NotebookAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<accessibleFactory>();
 }
 
 void NotebookAccessible::pageChanged(QTabBar *tabs, int from, int to)

@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
+#include "accessiblefactory.h"
 
 #include "centring.h"
 #include "containeraccessible.h"
 #include "regional.h"
 
-#include <QAccessible>
 #include <QScrollBar>
 #include <QStyle>
-
-namespace {
-// The window as a screen reader meets it: a frame with its title, holding its controls.
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("TForm") || !object->isWidgetType()) {
-        return nullptr;
-    }
-    return new ContainerAccessible(static_cast<QWidget *>(object), QAccessible::Window);
-}
-} // namespace
 
 TForm::TForm(QSize clientSize, QWidget *parent)
     : QWidget(parent), m_clientSize(clientSize), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
       m_vertical(new QScrollBar(Qt::Vertical, this))
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // The window as a screen reader meets it: a frame with its title, holding its controls.
+    installAccessibleAs<TForm, ContainerAccessible, QAccessible::Window>();
     setFocusPolicy(Qt::NoFocus); // the Tab key goes round the controls only
     // The window's background is the desktop's face colour.
     QPalette face = palette();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tgauge.h"
+#include "accessiblefactory.h"
 
 #include "valueaccessible.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,11 +26,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 TGauge::TGauge(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleFactory>();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timage.h"
 
+#include "accessiblefactory.h"
+
 #include <QPainter>
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    installAccessibleAs<TImage, QAccessibleWidget, QAccessible::Graphic>();
+}
 
 const QImage &TImage::Picture() const
 {

@@ -2,8 +2,10 @@
 #include "tspinedit.h"
 
 #include "regional.h"
+#include "spineditaccessible.h"
 #include "wholenumber.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,7 +107,12 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_repeat = new QTimer(this);
     m_repeat->setSingleShot(false);
     connect(m_repeat, &QTimer::timeout, this, &TSpinEdit::repeatTick);
+    SpinEditAccessible::install();
     connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, Value());
+            QAccessible::updateAccessibility(&changed);
+        }
         if (OnChange) {
             OnChange(this);
         }
