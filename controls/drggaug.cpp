@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drggaug.h"
+#include "accessiblefactory.h"
 
 #include "valueaccessible.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,11 +45,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 TDragGauge::TDragGauge(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleFactory>();
 
     resize(200, 110);
     // Every paint covers every pixel: nothing to erase beforehand.
@@ -259,12 +255,32 @@ void TDragGauge::mousePressEvent(QMouseEvent *event)
 
 void TDragGauge::mouseMoveEvent(QMouseEvent *event)
 {
+    // The left button no longer held although its release never came: the window lost the
+    // mouse on the way (it was unmapped or covered by a grab), and with it the drag ends.
+    if (m_captured && !(event->buttons() & Qt::LeftButton)) {
+        loseCapture();
+    }
     // Without the capture of the left button, moves beyond the edges are not seen.
     if (!FDragging || (!m_captured && !rect().contains(event->position().toPoint()))) {
         event->ignore();
         return;
     }
     writeFromMouse(static_cast<int>(std::floor(event->position().x())));
+}
+
+void TDragGauge::hideEvent(QHideEvent *event)
+{
+    loseCapture();
+    QWidget::hideEvent(event);
+}
+
+// Only the drag that held the mouse ends: one of the other buttons goes on as it always does.
+void TDragGauge::loseCapture()
+{
+    if (m_captured) {
+        m_captured = false;
+        FDragging = false;
+    }
 }
 
 void TDragGauge::mouseReleaseEvent(QMouseEvent *event)

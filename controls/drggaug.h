@@ -65,9 +65,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void writeFromMouse(int x);
+    void loseCapture();
 
     QImage FBitmap;
     int FMaxValue = 0;

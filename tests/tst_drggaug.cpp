@@ -84,6 +84,8 @@ private slots:
     void leftDragIsCapturedBeyondBothEnds();
     void rightButtonDoesNotCapture();
     void anyReleaseEndsTheDrag();
+    void lostCaptureEndsALeftDrag_data();
+    void lostCaptureEndsALeftDrag();
     void noDragWhenNotAllowed();
     void paintComplexAtTenPercent();
     void paintComplexAtFullScale();
@@ -326,6 +328,38 @@ void tst_DragGauge::anyReleaseEndsTheDrag()
     QVERIFY(!s.gauge.Dragging());
     s.move(200);
     QCOMPARE(s.gauge.CurValue(), 31);
+}
+
+void tst_DragGauge::lostCaptureEndsALeftDrag_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("dragAfterwards");
+    QTest::newRow("left, moved without the button") << Qt::LeftButton << false << false;
+    QTest::newRow("left, the gauge hidden") << Qt::LeftButton << true << false;
+    QTest::newRow("right, moved without the button") << Qt::RightButton << false << true;
+    QTest::newRow("right, the gauge hidden") << Qt::RightButton << true << true;
+}
+
+// The left button's release never comes when the window loses the mouse mid-drag; the right
+// button never held it, so its drag goes on until a release over the gauge.
+void tst_DragGauge::lostCaptureEndsALeftDrag()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, hidden);
+    QFETCH(bool, dragAfterwards);
+    ShownGauge s;
+    s.press(160, button);
+    if (hidden) {
+        s.gauge.hide();
+        s.gauge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.gauge));
+    }
+    QMouseEvent unheld(QEvent::MouseMove, QPointF(100, 10), s.gauge.mapToGlobal(QPointF(100, 10)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&s.gauge, &unheld);
+    QCOMPARE(s.gauge.Dragging(), dragAfterwards);
+    QCOMPARE(s.gauge.CurValue(), dragAfterwards ? 31 : 50);
 }
 
 void tst_DragGauge::noDragWhenNotAllowed()
