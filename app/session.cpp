@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include "deposito.h"
+#include "lostwindow.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ Session::Session()
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(Pictures::asStored(QStringLiteral("icon")))));
     m_form = std::make_unique<TForm1>();
+    // A main window destroyed from outside ends the program as "Salir" does.
+    m_lostForm =
+        std::make_unique<LostWindow>(m_form.get(), [this] { m_form->SalirClick(nullptr); });
 }
 
 Session::~Session() = default;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class LostWindow;
 class TForm1;
 
 // The program from start to end: the application's icon and the main window, which makes its
@@ -18,4 +19,5 @@ public:
 
 private:
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<LostWindow> m_lostForm;
 };

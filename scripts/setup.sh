@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     make cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev libfuzzer-14-dev clang-tidy
