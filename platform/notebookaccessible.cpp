@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -138,6 +139,13 @@ public:
         : QAccessibleWidget(notebook, QAccessible::LayeredPane)
     {
     }
+    // The strip holds the focus, not the notebook that hands it on.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
     int childCount() const override { return notebook()->pageCount() + 1; }
     QAccessibleInterface *child(int index) const override
     {
@@ -230,4 +238,16 @@ void NotebookAccessible::pageChanged(QTabBar *tabs, int from, int to)
             QAccessible::updateAccessibility(&changed);
         }
     }
+}
+
+void NotebookAccessible::tabsFocused(QTabBar *tabs)
+{
+    // After the strip's own focus event, which tells of the strip alone.
+    QTimer::singleShot(0, tabs, [tabs] {
+        if (QAccessible::isActive() && tabs->hasFocus() && tabs->currentIndex() >= 0) {
+            QAccessibleEvent focus(tabs, QAccessible::Focus);
+            focus.setChild(tabs->currentIndex());
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }

@@ -9,4 +9,6 @@ namespace NotebookAccessible {
 void install();
 // Tells assistive technology that the page shown changed from one tab to another.
 void pageChanged(QTabBar *tabs, int from, int to);
+// Tells assistive technology that the tab of the page shown has the focus, as the strip gets it.
+void tabsFocused(QTabBar *tabs);
 } // namespace NotebookAccessible

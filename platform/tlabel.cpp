@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tlabel.h"
 
-#include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -37,11 +37,6 @@ void TLabel::setCaption(const QString &caption)
     setText(caption);
     if (m_autoSize) {
         fitToCaption();
-    }
-    // A screen reader hears the new text of a read-out.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
     }
 }
 

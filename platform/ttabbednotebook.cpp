@@ -66,12 +66,44 @@ void TTabbedNotebook::turnPage(int by)
     }
 }
 
+namespace {
+// The control of a page that the Tab key reaches first.
+QWidget *firstFocusableIn(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// The focus on a page that goes away moves onto the page that comes, as in Qt's own tab widget:
+// to the control last focused there, or else its first.
 void TTabbedNotebook::showPage(int index)
 {
+    QWidget *previous = m_pages.value(m_shownIndex);
+    QWidget *shown = m_pages.value(index);
+    const bool focusWasOnPage =
+        previous != nullptr && previous->isAncestorOf(window()->focusWidget());
     NotebookAccessible::pageChanged(m_tabs, m_shownIndex, index);
     m_shownIndex = index;
-    for (int i = 0; i < m_pages.size(); ++i) {
-        m_pages[i]->setVisible(i == index);
+    // The new page first and the focus onto it, so that the focus never passes through a control
+    // outside both pages on its way.
+    if (shown != nullptr) {
+        shown->setVisible(true);
+        QWidget *next =
+            shown->focusWidget() != nullptr ? shown->focusWidget() : firstFocusableIn(shown);
+        if (focusWasOnPage && next != nullptr) {
+            next->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (QWidget *page : std::as_const(m_pages)) {
+        if (page != shown) {
+            page->setVisible(false);
+        }
     }
 }
 
@@ -122,6 +154,9 @@ void TTabbedNotebook::resizeEvent(QResizeEvent *)
 
 bool TTabbedNotebook::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tabs && event->type() == QEvent::FocusIn) {
+        NotebookAccessible::tabsFocused(m_tabs);
+    }
     if (watched == m_tabs && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Up) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tspinedit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,6 +81,8 @@ private slots:
     void stepsSaturateAtTheEndsOfTheRange();
     void looksLikeAFramedEditBox_data();
     void looksLikeAFramedEditBox();
+    void accessibleSpinButton_data();
+    void accessibleSpinButton();
 
 private:
     int m_beeps = 0;
@@ -335,4 +339,55 @@ void tst_TSpinEdit::looksLikeAFramedEditBox()
 }
 
 QTEST_MAIN(tst_TSpinEdit)
+void tst_TSpinEdit::accessibleSpinButton_data()
+{
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("equal limits: none") << 0 << 0 << INT_MIN << INT_MAX;
+    QTest::newRow("limited") << 0 << 150 << 0 << 150;
+}
+
+// A screen reader meets a spin button with its value and the two steps as actions, and no
+// unnamed arrow buttons: only the edit box, where the text is typed, lies inside it.
+void tst_TSpinEdit::accessibleSpinButton()
+{
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    Fixture w;
+    w.spin->setMinValue(minValue);
+    w.spin->setMaxValue(maxValue);
+    w.spin->setValue(42);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.spin);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::SpinBox);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), w.spin->editor());
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+    QAccessibleValueInterface *value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 42);
+    QCOMPARE(value->minimumValue().toInt(), lowest);
+    QCOMPARE(value->maximumValue().toInt(), highest);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("42"));
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    const QString increase = QAccessibleActionInterface::increaseAction();
+    const QString decrease = QAccessibleActionInterface::decreaseAction();
+    QCOMPARE(actions->localizedActionName(increase), QStringLiteral("Aumentar"));
+    QCOMPARE(actions->localizedActionName(decrease), QStringLiteral("Disminuir"));
+    w.changes = 0;
+    actions->doAction(increase);
+    actions->doAction(increase);
+    actions->doAction(decrease);
+    QCOMPARE(w.spin->text(), QStringLiteral("43"));
+    QCOMPARE(w.changes, 3);
+    value->setCurrentValue(7);
+    QCOMPARE(w.spin->text(), QStringLiteral("7"));
+}
+
 #include "tst_tspinedit.moc"

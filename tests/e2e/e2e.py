@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM, CASE = sys.argv[1], sys.argv[2]
 ARTIFACTS = os.environ.get("ARTIFACTS", ".")
@@ -187,11 +188,36 @@ def case_start(app):
     expect("level bar", 0, app.level())
 
 
-def describe(node):
+STATES = [("showing", pyatspi.STATE_SHOWING), ("focusable", pyatspi.STATE_FOCUSABLE),
+          ("focused", pyatspi.STATE_FOCUSED), ("selectable", pyatspi.STATE_SELECTABLE),
+          ("selected", pyatspi.STATE_SELECTED), ("editable", pyatspi.STATE_EDITABLE),
+          ("multi-line", pyatspi.STATE_MULTI_LINE)]
+
+
+def states(node):
+    held = node.getState()
+    return [name for name, state in STATES if held.contains(state)]
+
+
+def tree(root):
+    """(depth, role, name, showing) of every object under root, in order."""
+    def visit(node, depth):
+        yield node, depth
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from visit(child, depth + 1)
+    return list(visit(root, 0))
+
+
+def describe(node, depth=0):
     """One line of the accessible tree, as a screen reader reads it."""
-    line = f"{node.getRoleName()}: {node.name!r}"
+    line = "  " * depth + f"{node.getRoleName()}: {node.name!r}"
     if node.description:
         line += f" ({node.description})"
+    held = states(node)
+    if held:
+        line += " [" + ", ".join(held) + "]"
     try:
         line += f" value {node.queryValue().currentValue:g}"
     except NotImplementedError:
@@ -199,28 +225,97 @@ def describe(node):
     try:
         text = node.queryText()
         if node.getRole() == pyatspi.ROLE_TEXT:
-            line += f" text {text.getText(0, -1)!r}"
+            line += f" text {text.getText(0, -1)[:40]!r}"
     except NotImplementedError:
         pass
     return line
 
 
-def case_tree(app):
-    # Every control of the first page is in the accessible tree with its name (and value).
-    lines = [describe(node) for node in walk(app.root)]
-    with open(f"{ARTIFACTS}/accessible-tree.txt", "w", encoding="utf-8") as out:
+# Every object of the tree with the main window's first page shown: depth, role, name, and the
+# page on which it shows (0: on both, None: never while the About box is closed).
+TREE = [
+    (0, "application", "nivel-deposito", 0),
+    (1, "frame", "Form1", 0),
+    *[(2, "label", text, 0) for text in [
+        "Tecnología de la Información", "Simulación ", "Simulación ",
+        "Tecnología de la Información", "Diseño y control", "Diseño y control",
+        "nivel.example.org"]],
+    (2, "layered pane", "Páginas", 0),
+    (3, "page tab list", "Pestañas", 0),
+    (4, "page tab", "Nivel depósito", 0),
+    (4, "page tab", "Información", 0),
+    (3, "panel", "Nivel depósito", 1),
+    (4, "label", "LONGITUD", 1),
+    (4, "label", "DIAMETRO", 1),
+    (4, "label", "Diámetro interior (en cm)", 1),
+    (4, "label", "Longitud  depósito (en m.)", 1),
+    (4, "label", "ALTURA", 1),
+    (4, "label", "Altura del agua (en cm)", 1),
+    (4, "label", "0", 1),
+    (4, "progress bar", "Nivel del depósito", 1),
+    (4, "image", "Escala de 0 a 100", 1),
+    (4, "label", "Altura:", 1),
+    (4, "label", "Diámetro:", 1),
+    (4, "label", "Longitud:", 1),
+    (4, "label", "volumen depósito", 1),
+    (4, "label", "volumen depósito", 1),
+    (4, "spin button", "Longitud depósito (en m.)", 1),
+    (5, "text", "Longitud depósito (en m.)", 1),
+    (4, "spin button", "Diámetro interior (en cm)", 1),
+    (5, "text", "Diámetro interior (en cm)", 1),
+    (4, "spin button", "Altura del agua (en cm)", 1),
+    (5, "text", "Altura del agua (en cm)", 1),
+    (4, "slider", "Altura del líquido", 1),
+    (4, "image", "Imagen del depósito", 1),
+    (3, "panel", "Información", 2),
+    (4, "image", "Diagrama: sección del depósito y fórmulas", 2),
+    (4, "image", "Diagrama: casquete esférico y fórmula", 2),
+    (4, "text", "Explicación del depósito", 2),
+    (4, "text", "Explicación del casquete esférico", 2),
+    (2, "push button", "Salir", 0),
+    (1, "dialog", "Información", None),
+    (2, "push button", "OK", None),
+    (2, "image", "Icono del programa", None),
+    *[(2, "label", text, None) for text in [
+        "Simulaciones de Tecnología Industrial", "Copyright © 2026 Aula Nivel",
+        "Memoria física disponible:", "*", "Memoria usada:", "*", "Serie Diseño y control",
+        "Aula Nivel (nivel.example.org)"]],
+]
+# Words of the toolkit's own English names ("Scroll Left", "Increase") that must not be heard.
+ENGLISH = {"scroll", "left", "right", "up", "down", "button", "increase", "decrease", "page",
+           "tab", "close", "form"}
+
+
+def check_tree(app, page):
+    read = tree(app.root)
+    lines = [describe(node, depth) for node, depth in read]
+    name = "accessible-tree.txt" if page == 1 else f"accessible-tree-{page}.txt"
+    with open(f"{ARTIFACTS}/{name}", "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
-    for wanted in ["slider: 'Altura del líquido' value 10",
-                   "progress bar: 'Nivel del depósito' value 0",
-                   "text: 'Longitud depósito (en m.)' text '1'",
-                   "text: 'Diámetro interior (en cm)' text '100'",
-                   "text: 'Altura del agua (en cm)' text '100'",
-                   "label: '0' (Volumen)",
-                   "push button: 'Salir'",
-                   "page tab: 'Nivel depósito'",
-                   "page tab: 'Información'"]:
-        if not any(line.startswith(wanted) for line in lines):
-            raise Failure(f"accessible tree: expected a line {wanted!r}, read:\n" + "\n".join(lines))
+    seen = [(depth, node.getRoleName(), node.name, "showing" in states(node))
+            for node, depth in read]
+    wanted = [(depth, role, "*" if name == "*" else name, shown in (0, page))
+              for depth, role, name, shown in TREE]
+    seen_masked = [(d, r, "*" if w[2] == "*" else n, s) for (d, r, n, s), w in zip(seen, wanted)]
+    if seen_masked != wanted or len(seen) != len(wanted):
+        raise Failure(f"accessible tree on page {page}: read\n" + "\n".join(lines))
+    for depth, role, name, _ in seen:
+        if not name.strip():
+            raise Failure(f"an unnamed {role}")
+        # The window's title and the About box's button keep their own captions.
+        words = set(name.lower().replace("(", " ").split()) - {"form1", "ok"}
+        if words & ENGLISH:
+            raise Failure(f"an English name: {role} {name!r}")
+
+
+def case_tree(app):
+    # Every object, named, in Spanish, and showing exactly when its page is shown; so on both pages.
+    check_tree(app, 1)
+    app.focus_main()
+    xdotool("key", "ctrl+Tab")
+    wait_for("the second page", lambda: app.find(pyatspi.ROLE_TEXT,
+                                                 name="Explicación del depósito") is not None, 5)
+    check_tree(app, 2)
 
 
 def case_pages(app):
@@ -327,6 +422,148 @@ def case_print(app):
     expect("length after the preview", "1", app.spin_text("Longitud depósito (en m.)"))
 
 
+def tab_states(app):
+    """Which tab is selected and which has the focus, as a screen reader reads them."""
+    tabs = [app.get(pyatspi.ROLE_PAGE_TAB, name=name) for name in ("Nivel depósito", "Información")]
+    return [(tab.name, "selected" in states(tab), "focused" in states(tab)) for tab in tabs]
+
+
+class Announcements:
+    """The events a screen reader hears, kept as lines of text."""
+    TYPES = ["focus:", "object:state-changed:selected", "object:property-change:accessible-value",
+             "object:text-changed:insert", "object:property-change:accessible-name",
+             "window:activate", "window:deactivate"]
+
+    def __init__(self):
+        self.heard = []
+        for event_type in self.TYPES:
+            pyatspi.Registry.registerEventListener(self._on, event_type)
+
+    def _on(self, event):
+        try:
+            source = f"{event.source.getRoleName()} {event.source.name!r}"
+        except Exception:  # an object already gone
+            source = "?"
+        detail = f" {event.any_data!r}" if isinstance(event.any_data, str) else ""
+        if event.type.startswith("object:state-changed"):
+            detail = f" {event.detail1}"
+        self.heard.append(f"{event.type}{detail} <- {source}")
+
+    def take(self, settle=0.5):
+        end = time.monotonic() + settle
+        context = GLib.MainContext.default()
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+        heard, self.heard = self.heard, []
+        return heard
+
+
+def expect_heard(what, wanted, heard):
+    if not any(line.startswith(wanted) for line in heard):
+        raise Failure(f"{what}: expected to hear {wanted!r}, heard:\n" + "\n".join(heard))
+
+
+def case_tabs(app):
+    heard = Announcements()
+    expect("tabs at start", [("Nivel depósito", True, False), ("Información", False, False)],
+           tab_states(app))
+    # By mouse: the strip takes the focus, and the tab clicked is selected and focused.
+    tab = app.get(pyatspi.ROLE_PAGE_TAB, name="Información")
+    e = app.extents(tab)
+    app.focus_main()
+    heard.take()
+    xdotool("mousemove", e.x + e.width // 2, e.y + e.height // 2, "click", 1)
+    wait_for("the second tab selected", lambda: tab_states(app)[1][1], 5)
+    expect("tabs after a click", [("Nivel depósito", False, False), ("Información", True, True)],
+           tab_states(app))
+    expect_heard("a click on the tab", "object:state-changed:selected 1 <- page tab 'Información'",
+                 heard.take())
+    # By keyboard, from a control on a page, from Salir, and wrapping around at both ends.
+    xdotool("key", "ctrl+Tab")
+    wait_for("the first tab selected", lambda: tab_states(app)[0][1], 5)
+    expect_heard("Ctrl+Tab", "object:state-changed:selected 1 <- page tab 'Nivel depósito'",
+                 heard.take())
+    xdotool("key", "Tab")  # into the length
+    wait_for("the focus on the length", lambda: "focused" in states(
+        app.get(pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)")), 5)
+    for key, page in [("ctrl+Page_Down", "Información"), ("ctrl+Page_Down", "Nivel depósito"),
+                      ("ctrl+Page_Up", "Información"), ("ctrl+shift+Tab", "Nivel depósito"),
+                      ("ctrl+shift+Tab", "Información")]:
+        xdotool("key", key)
+        wait_for(f"{key} to show {page}",
+                 lambda: any(name == page and selected for name, selected, _ in tab_states(app)), 5)
+        expect_heard(key, f"object:state-changed:selected 1 <- page tab '{page}'", heard.take())
+    # The focus went along with the pages: it is now on the second page's first memo.
+    expect("focus after the pages turned", ["focused"],
+           [s for s in states(app.get(pyatspi.ROLE_TEXT, name="Explicación del depósito"))
+            if s == "focused"])
+    expect("tabs at the end", [("Nivel depósito", False, False), ("Información", True, False)],
+           tab_states(app))
+
+
+def case_unmapped(app):
+    """A left drag cut short by the window being unmapped ends there."""
+    slider = app.get(pyatspi.ROLE_SLIDER, name="Altura del líquido")
+    e = app.extents(slider)
+    y = e.y + e.height // 2
+    app.focus_main()
+    xdotool("mousemove", e.x + 160, y, "mousedown", 1)
+    xdotool("mousemove", e.x + 190, y)
+    wait_for("the gauge at 59 %", lambda: app.gauge() == 59, 5)
+    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                         capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowunmap", "--sync", wid)
+    xdotool("mouseup", 1)
+    xdotool("windowmap", "--sync", wid)
+    time.sleep(0.3)
+    for x in (60, 100, 250):
+        xdotool("mousemove", e.x + x, y)
+        time.sleep(0.2)
+    expect("the gauge after the window came back", 59, app.gauge())
+
+
+def case_destroyed(app):
+    """The main window destroyed from outside ends the program within a second."""
+    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                         capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowclose", wid)
+    try:
+        status = app.process.wait(1)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program is still running a second after its window was destroyed")
+    expect("exit code after the window was destroyed", 0, status)
+
+
+def case_announced(app):
+    """A short session as a screen reader hears it: open, change the length, change page, close."""
+    heard = Announcements()
+    transcript = []
+
+    def step(what, wanted):
+        lines = heard.take()
+        transcript.append(f"## {what}")
+        transcript.extend(lines)
+        for line in wanted:
+            expect_heard(what, line, lines)
+
+    app.focus_main()
+    step("open", ["window:activate 'Form1' <- frame 'Form1'", "focus: <- page tab 'Nivel depósito'"])
+    xdotool("key", "Tab")
+    xdotool("key", "Up")
+    step("change the length", [
+        "focus: <- text 'Longitud depósito (en m.)'",
+        "object:property-change:accessible-value <- spin button 'Longitud depósito (en m.)'",
+        "object:text-changed:insert '2' <- text 'Longitud depósito (en m.)'",
+        "object:property-change:accessible-name <- label '2094.39 Litros'"])
+    xdotool("key", "ctrl+Tab")
+    step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
+                         "focus: <- text 'Explicación del depósito'"])
+    with open(f"{ARTIFACTS}/announced.txt", "w", encoding="utf-8") as out:
+        out.write("\n".join(transcript) + "\n")
+
+
 CASES = {
     "start": (case_start, {}),
     "tree": (case_tree, {}),
@@ -336,6 +573,10 @@ CASES = {
     "height": (case_height, {}),
     "about": (case_about, {}),
     "print": (case_print, {}),
+    "tabs": (case_tabs, {}),
+    "unmapped": (case_unmapped, {}),
+    "destroyed": (case_destroyed, {}),
+    "announced": (case_announced, {}),
     "locale": (case_locale, {"LANG": "es_ES.UTF-8", "LC_ALL": "es_ES.UTF-8"}),
 }
 
@@ -351,8 +592,9 @@ def main():
             app.close_about("Escape")
         run(app)
         app.screenshot()
-        status = app.quit()
-        expect("exit code after Alt+S", 0, status)
+        if app.process.poll() is None:
+            status = app.quit()
+            expect("exit code after Alt+S", 0, status)
     except Failure as failure:
         app.screenshot()
         app.process.kill()
