@@ -113,8 +113,12 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-        return m_tabIds.key(id, -1);
+        for (auto it = m_tabIds.cbegin(); it != m_tabIds.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child) {
+                return it.key();
+            }
+        }
+        return -1;
     }
     QAccessibleInterface *focusChild() const override
     {

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deposito.h"
+#include "memoaccessible.h"
+#include "tbevel.h"
+#include "tspinedit.h"
+#include "ttabbednotebook.h"
+
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+QStringList childNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        names << child->text(QAccessible::Name);
+        if (iface->indexOfChild(child) != i) {
+            names << QStringLiteral("(index %1 of %2)").arg(iface->indexOfChild(child)).arg(i);
+        }
+    }
+    return names;
+}
+
+QAccessibleInterface *tab(TTabbedNotebook *notebook, int index)
+{
+    return QAccessible::queryAccessibleInterface(notebook->tabBar())->child(index);
+}
+} // namespace
+
+// The main window as assistive technology reads it, on Qt's offscreen platform.
+class tst_Accessible : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowHoldsOnlyTheControlsAUserMeets();
+    void tabsTellThePageShown();
+    void keysTurnThePagesAndTheFocusFollows_data();
+    void keysTurnThePagesAndTheFocusFollows();
+    void memoIsOneText();
+};
+
+// No viewport between the frame and its controls; the hidden Button1 and the bevel are left out.
+void tst_Accessible::windowHoldsOnlyTheControlsAUserMeets()
+{
+    TForm1 w;
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&w);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    const QStringList top = childNames(frame);
+    QCOMPARE(top.size(), 9);
+    QCOMPARE(top.at(7), QStringLiteral("Páginas"));
+    QCOMPARE(top.at(8), QStringLiteral("Salir"));
+    QAccessibleInterface *notebook = frame->child(7);
+    QCOMPARE(childNames(notebook), (QStringList{"Pestañas", "Nivel depósito", "Información"}));
+    QCOMPARE(childNames(notebook->child(0)), (QStringList{"Nivel depósito", "Información"}));
+    QAccessibleInterface *page = notebook->child(1);
+    QCOMPARE(page->childCount(), 19); // its twenty controls but the bevel
+    for (int i = 0; i < page->childCount(); ++i) {
+        QVERIFY(!qobject_cast<TBevel *>(page->child(i)->object()));
+        QCOMPARE(page->child(i)->parent()->object(), page->object());
+    }
+    QVERIFY(!top.contains(QStringLiteral("Button1")));
+}
+
+void tst_Accessible::tabsTellThePageShown()
+{
+    TForm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TTabbedNotebook *notebook = w.TabbedNotebook1;
+    QVERIFY(tab(notebook, 0)->state().selected);
+    QVERIFY(!tab(notebook, 1)->state().selected);
+    w.SpinEdit1->setFocus();
+    QTRY_VERIFY(!tab(notebook, 0)->state().focused);
+    notebook->tabBar()->setFocus();
+    QTRY_VERIFY(tab(notebook, 0)->state().focused);
+    tab(notebook, 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(notebook->PageIndex(), 1);
+    QVERIFY(tab(notebook, 1)->state().selected);
+    QVERIFY(tab(notebook, 1)->state().focused);
+    QVERIFY(!tab(notebook, 0)->state().selected);
+    QVERIFY(!tab(notebook, 0)->state().focused);
+    QCOMPARE(tab(notebook, 1)->rect().size(), notebook->tabBar()->tabRect(1).size());
+}
+
+void tst_Accessible::keysTurnThePagesAndTheFocusFollows_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("focusedFrom");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focusedAfter");
+    const QKeyCombination next = Qt::CTRL | Qt::Key_Tab;
+    const QKeyCombination previous = Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab;
+    const QKeyCombination pageDown = Qt::CTRL | Qt::Key_PageDown;
+    const QKeyCombination pageUp = Qt::CTRL | Qt::Key_PageUp;
+    QTest::newRow("Ctrl+Tab from a spin edit") << next << "SpinEdit2" << 1 << "Memo1";
+    QTest::newRow("Ctrl+PgDn from a spin edit") << pageDown << "SpinEdit3" << 1 << "Memo1";
+    QTest::newRow("Ctrl+Shift+Tab wraps around") << previous << "SpinEdit1" << 1 << "Memo1";
+    QTest::newRow("Ctrl+PgUp wraps around") << pageUp << "SpinEdit1" << 1 << "Memo1";
+    QTest::newRow("Ctrl+Tab from Salir keeps its focus") << next << "Salir" << 1 << "Salir";
+    QTest::newRow("Ctrl+Tab from the tabs keeps theirs") << next << "tabs" << 1 << "tabs";
+}
+
+void tst_Accessible::keysTurnThePagesAndTheFocusFollows()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, focusedFrom);
+    QFETCH(int, page);
+    QFETCH(QString, focusedAfter);
+    TForm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto control = [&w](const QString &name) -> QWidget * {
+        if (name == QLatin1String("tabs")) {
+            return w.TabbedNotebook1->tabBar();
+        }
+        auto *found = w.findChild<QWidget *>(name);
+        return found->focusProxy() != nullptr ? found->focusProxy() : found;
+    };
+    control(focusedFrom)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control(focusedFrom));
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    QCOMPARE(w.TabbedNotebook1->PageIndex(), page);
+    QTRY_COMPARE(QApplication::focusWidget(), control(focusedAfter));
+    // Back to the first page, onto the control that had the focus there.
+    if (focusedAfter == QLatin1String("Memo1")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.TabbedNotebook1->PageIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), control(focusedFrom));
+    }
+}
+
+void tst_Accessible::memoIsOneText()
+{
+    MemoAccessible::install();
+    QPlainTextEdit memo;
+    memo.setPlainText(QStringLiteral("Una cuba\ncilíndrica"));
+    memo.resize(200, 80);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&memo);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->state().multiLine);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 19);
+    QCOMPARE(text->text(4, 8), QStringLiteral("cuba"));
+    QCOMPARE(text->text(9, -1), QStringLiteral("cilíndrica"));
+    text->setSelection(0, 4, 8);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPoint(start, end), QPoint(4, 8));
+    QCOMPARE(text->selectionCount(), 1);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    const QRect c = text->characterRect(9);
+    QVERIFY(!c.isEmpty());
+    QCOMPARE(text->offsetAtPoint(c.center()), 9);
+    QCOMPARE(text->characterRect(19), QRect());
+    iface->editableTextInterface()->replaceText(4, 8, QStringLiteral("vasija"));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("Una vasija\ncilíndrica"));
+    iface->editableTextInterface()->deleteText(0, 4);
+    iface->editableTextInterface()->insertText(100, QStringLiteral("."));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("vasija\ncilíndrica."));
+}
+
+QTEST_MAIN(tst_Accessible)
+#include "tst_accessible.moc"
