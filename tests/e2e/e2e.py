@@ -529,10 +529,12 @@ def case_destroyed(app):
     wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
                          capture_output=True, text=True).stdout.split()[0]
     xdotool("windowclose", wid)
+    # LeakSanitizer's check at exit takes its own time.
+    limit = 3 if os.environ.get("LSAN_OPTIONS") else 1
     try:
-        status = app.process.wait(1)
+        status = app.process.wait(limit)
     except subprocess.TimeoutExpired:
-        raise Failure("the program is still running a second after its window was destroyed")
+        raise Failure(f"the program still runs {limit} s after its window was destroyed")
     expect("exit code after the window was destroyed", 0, status)
 
 
