@@ -432,7 +432,7 @@ class Announcements:
     """The events a screen reader hears, kept as lines of text."""
     TYPES = ["focus:", "object:state-changed:selected", "object:property-change:accessible-value",
              "object:text-changed:insert", "object:property-change:accessible-name",
-             "window:activate", "window:deactivate"]
+             "window:activate", "window:deactivate", "window:destroy"]
 
     def __init__(self):
         self.heard = []
@@ -562,6 +562,9 @@ def case_announced(app):
     xdotool("key", "ctrl+Tab")
     step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
                          "focus: <- text 'Explicación del depósito'"])
+    xdotool("key", "alt+s")
+    step("close", ["window:deactivate 'Form1'"])
+    expect("exit code after Alt+S", 0, app.process.wait(10))
     with open(f"{ARTIFACTS}/announced.txt", "w", encoding="utf-8") as out:
         out.write("\n".join(transcript) + "\n")
 
