@@ -38,7 +38,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
                                {[g] { return g->CurValue(); }, [] { return 0; },
                                 [g] { return g->MaxValue(); },
                                 [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
-                                [g](int v) { g->setCurValue(v); }});
+                                [g](int v) { g->setCurValue(v); }, nullptr});
 }
 
 } // namespace

@@ -8,8 +8,22 @@
 
 #include <limits>
 
+namespace {
+// Equal limits mean no limit at all.
+bool unlimited(const TSpinEdit *spin)
+{
+    return spin->MinValue() == spin->MaxValue();
+}
+} // namespace
+
 SpinEditAccessible::SpinEditAccessible(TSpinEdit *spin)
-    : QAccessibleWidget(spin, QAccessible::SpinBox)
+    : ValueAccessible(
+          spin, QAccessible::SpinBox,
+          {[spin] { return spin->Value(); },
+           [spin] { return unlimited(spin) ? std::numeric_limits<int>::min() : spin->MinValue(); },
+           [spin] { return unlimited(spin) ? std::numeric_limits<int>::max() : spin->MaxValue(); },
+           [spin] { return spin->text(); }, [spin](int v) { spin->setValue(v); },
+           [spin] { return spin->Increment(); }})
 {
 }
 
@@ -21,19 +35,6 @@ void SpinEditAccessible::install()
 TSpinEdit *SpinEditAccessible::spin() const
 {
     return static_cast<TSpinEdit *>(widget());
-}
-
-void *SpinEditAccessible::interface_cast(QAccessible::InterfaceType t)
-{
-    if (t == QAccessible::ValueInterface) {
-        return static_cast<QAccessibleValueInterface *>(this);
-    }
-    return QAccessibleWidget::interface_cast(t);
-}
-
-QString SpinEditAccessible::text(QAccessible::Text t) const
-{
-    return t == QAccessible::Value ? spin()->text() : QAccessibleWidget::text(t);
 }
 
 int SpinEditAccessible::childCount() const
@@ -49,34 +50,6 @@ QAccessibleInterface *SpinEditAccessible::child(int index) const
 int SpinEditAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     return child != nullptr && child->object() == spin()->editor() ? 0 : -1;
-}
-
-QVariant SpinEditAccessible::currentValue() const
-{
-    return spin()->Value();
-}
-
-void SpinEditAccessible::setCurrentValue(const QVariant &value)
-{
-    spin()->setValue(value.toInt());
-}
-
-// Equal limits mean no limit at all.
-QVariant SpinEditAccessible::maximumValue() const
-{
-    return spin()->MinValue() == spin()->MaxValue() ? std::numeric_limits<int>::max()
-                                                    : spin()->MaxValue();
-}
-
-QVariant SpinEditAccessible::minimumValue() const
-{
-    return spin()->MinValue() == spin()->MaxValue() ? std::numeric_limits<int>::min()
-                                                    : spin()->MinValue();
-}
-
-QVariant SpinEditAccessible::minimumStepSize() const
-{
-    return spin()->Increment();
 }
 
 QStringList SpinEditAccessible::actionNames() const

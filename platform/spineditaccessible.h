@@ -1,31 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleWidget>
+#include "valueaccessible.h"
 
 class TSpinEdit;
 
 // A spin edit as assistive technology sees it, as Qt's own spin box: a spin button with its whole
 // number as a value and "Aumentar" and "Disminuir" as actions in place of its two arrow buttons;
 // its edit box, where the text is typed, is its one child.
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class SpinEditAccessible : public ValueAccessible
 {
 public:
     explicit SpinEditAccessible(TSpinEdit *spin);
 
     static void install();
 
-    void *interface_cast(QAccessible::InterfaceType t) override;
-    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
-
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
 
     QStringList actionNames() const override;
     QString localizedActionName(const QString &name) const override;

@@ -20,7 +20,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
                                {[g] { return g->Progress(); }, [g] { return g->MinValue(); },
                                 [g] { return g->MaxValue(); },
                                 [g] { return QStringLiteral("%1%").arg(g->PercentDone()); },
-                                nullptr});
+                                nullptr, nullptr});
 }
 } // namespace
 

@@ -18,6 +18,7 @@ public:
         std::function<int()> maximum;
         std::function<QString()> text;
         std::function<void(int)> set; // none: read only
+        std::function<int()> step;    // none: 1
     };
 
     ValueAccessible(QWidget *widget, QAccessible::Role role, Value value)
@@ -45,7 +46,7 @@ public:
     }
     QVariant maximumValue() const override { return m_value.maximum(); }
     QVariant minimumValue() const override { return m_value.minimum(); }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override { return m_value.step ? m_value.step() : 1; }
 
 private:
     Value m_value;

@@ -388,6 +388,8 @@ void tst_TSpinEdit::accessibleSpinButton()
     QCOMPARE(w.changes, 3);
     value->setCurrentValue(7);
     QCOMPARE(w.spin->text(), QStringLiteral("7"));
+    w.spin->setIncrement(5);
+    QCOMPARE(value->minimumStepSize().toInt(), 5);
 }
 
 #include "tst_tspinedit.moc"
