@@ -94,10 +94,6 @@ public:
             QAccessible::deleteAccessibleInterface(id);
         }
     }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? QStringLiteral("Pestañas") : QAccessibleWidget::text(t);
-    }
     int childCount() const override { return tabs()->count(); }
     QAccessibleInterface *child(int index) const override
     {

@@ -67,9 +67,13 @@ void TTabbedNotebook::turnPage(int by)
 }
 
 namespace {
-// The control of a page that the Tab key reaches first.
-QWidget *firstFocusableIn(QWidget *page)
+// Where the focus goes on a page that comes: the control last focused there, or else the first
+// that the Tab key reaches.
+QWidget *focusTargetIn(QWidget *page)
 {
+    if (page->focusWidget() != nullptr) {
+        return page->focusWidget();
+    }
     for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
             w->isEnabled()) {
@@ -80,8 +84,7 @@ QWidget *firstFocusableIn(QWidget *page)
 }
 } // namespace
 
-// The focus on a page that goes away moves onto the page that comes, as in Qt's own tab widget:
-// to the control last focused there, or else its first.
+// The focus on a page that goes away moves onto the page that comes, as in Qt's own tab widget.
 void TTabbedNotebook::showPage(int index)
 {
     QWidget *previous = m_pages.value(m_shownIndex);
@@ -94,9 +97,7 @@ void TTabbedNotebook::showPage(int index)
     // outside both pages on its way.
     if (shown != nullptr) {
         shown->setVisible(true);
-        QWidget *next =
-            shown->focusWidget() != nullptr ? shown->focusWidget() : firstFocusableIn(shown);
-        if (focusWasOnPage && next != nullptr) {
+        if (QWidget *next = focusWasOnPage ? focusTargetIn(shown) : nullptr) {
             next->setFocus(Qt::OtherFocusReason);
         }
     }
