@@ -43,15 +43,23 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
-def walk(node):
-    yield node
+def walk(node, depth=0):
+    """(node, depth) of every object from node down, in order."""
+    yield node, depth
     try:
         children = [node.getChildAtIndex(i) for i in range(node.childCount)]
     except Exception:  # a node that went away while being read
         return
     for child in children:
         if child is not None:
-            yield from walk(child)
+            yield from walk(child, depth + 1)
+
+
+def window_id(title):
+    """The X window shown with that title, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
 
 
 class App:
@@ -70,13 +78,13 @@ class App:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == "nivel-deposito":
-                for node in walk(app):
+                for node, _ in walk(app):
                     if node.getRole() == pyatspi.ROLE_SLIDER:
                         return app
         return None
 
     def find(self, role, name=None, description=None, visible=True):
-        for node in walk(self.root):
+        for node, _ in walk(self.root):
             if node.getRole() != role:
                 continue
             if name is not None and node.name != name:
@@ -150,10 +158,9 @@ class App:
 
     def focus_window(self, title):
         # Without a window manager nobody moves the keyboard focus: give it to the window.
-        wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                             capture_output=True, text=True).stdout.split()
+        wid = window_id(title)
         if wid:
-            xdotool("windowfocus", "--sync", wid[0])
+            xdotool("windowfocus", "--sync", wid)
 
     def focus_main(self):
         self.focus_window("Form1")
@@ -197,17 +204,6 @@ STATES = [("showing", pyatspi.STATE_SHOWING), ("focusable", pyatspi.STATE_FOCUSA
 def states(node):
     held = node.getState()
     return [name for name, state in STATES if held.contains(state)]
-
-
-def tree(root):
-    """(depth, role, name, showing) of every object under root, in order."""
-    def visit(node, depth):
-        yield node, depth
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                yield from visit(child, depth + 1)
-    return list(visit(root, 0))
 
 
 def describe(node, depth=0):
@@ -287,17 +283,17 @@ ENGLISH = {"scroll", "left", "right", "up", "down", "button", "increase", "decre
 
 
 def check_tree(app, page):
-    read = tree(app.root)
+    read = list(walk(app.root))
     lines = [describe(node, depth) for node, depth in read]
     name = "accessible-tree.txt" if page == 1 else f"accessible-tree-{page}.txt"
     with open(f"{ARTIFACTS}/{name}", "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
     seen = [(depth, node.getRoleName(), node.name, "showing" in states(node))
             for node, depth in read]
-    wanted = [(depth, role, "*" if name == "*" else name, shown in (0, page))
-              for depth, role, name, shown in TREE]
-    seen_masked = [(d, r, "*" if w[2] == "*" else n, s) for (d, r, n, s), w in zip(seen, wanted)]
-    if seen_masked != wanted or len(seen) != len(wanted):
+    wanted = [(depth, role, name, shown in (0, page)) for depth, role, name, shown in TREE]
+    # A "*" stands for a figure of this machine (its memory).
+    masked = [(d, r, "*" if w[2] == "*" else n, s) for (d, r, n, s), w in zip(seen, wanted)]
+    if len(seen) != len(wanted) or masked != wanted:
         raise Failure(f"accessible tree on page {page}: read\n" + "\n".join(lines))
     for depth, role, name, _ in seen:
         if not name.strip():
@@ -512,8 +508,7 @@ def case_unmapped(app):
     xdotool("mousemove", e.x + 160, y, "mousedown", 1)
     xdotool("mousemove", e.x + 190, y)
     wait_for("the gauge at 59 %", lambda: app.gauge() == 59, 5)
-    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
-                         capture_output=True, text=True).stdout.split()[0]
+    wid = window_id("Form1")
     xdotool("windowunmap", "--sync", wid)
     xdotool("mouseup", 1)
     xdotool("windowmap", "--sync", wid)
@@ -526,8 +521,7 @@ def case_unmapped(app):
 
 def case_destroyed(app):
     """The main window destroyed from outside ends the program within a second."""
-    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
-                         capture_output=True, text=True).stdout.split()[0]
+    wid = window_id("Form1")
     xdotool("windowclose", wid)
     # LeakSanitizer's check at exit takes its own time.
     limit = 3 if os.environ.get("LSAN_OPTIONS") else 1
