@@ -55,7 +55,8 @@ struct StrappingPages::Layout
     double lineHeight = 0;
     double widths[3] = {}; // height, litres, percentage
     double groupWidth = 0;
-    double tableTop = 0; // where the first row of a table page stands
+    double headerTop = 0; // where the column headers of a table page stand
+    double tableTop = 0;  // where its first row stands
     int rowsPerColumn = 1;
     int columnsPerPage = 1;
     int tablePages = 0;
@@ -95,7 +96,8 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
             std::max(bold.horizontalAdvance(columnHeader(c)), text.horizontalAdvance(widest[c]));
     }
     l.groupWidth = l.widths[0] + l.widths[1] + l.widths[2] + 2 * kColumnGap;
-    l.tableTop = 2.2 * l.lineHeight + l.lineHeight;
+    l.headerTop = 2.2 * l.lineHeight;
+    l.tableTop = l.headerTop + l.lineHeight;
     l.rowsPerColumn =
         std::max(1, int((l.page.height() - l.tableTop - kFooterHeight) / l.lineHeight));
     l.columnsPerPage = std::max(1, int((l.page.width() + kGroupGap) / (l.groupWidth + kGroupGap)));
@@ -245,7 +247,6 @@ void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage)
                    .arg(m_diameterCm));
     const std::int64_t perPage = std::int64_t(l.rowsPerColumn) * l.columnsPerPage;
     const std::int64_t first = perPage * tablePage;
-    const double headerY = 2.2 * l.lineHeight;
     for (int column = 0; column < l.columnsPerPage; ++column) {
         const std::int64_t begin = first + std::int64_t(column) * l.rowsPerColumn;
         if (begin >= std::int64_t(m_rows.size())) {
@@ -258,12 +259,11 @@ void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage)
                                  x + l.widths[0] + l.widths[1] + 2 * kColumnGap};
         p.setFont(l.bold);
         for (int c = 0; c < 3; ++c) {
-            p.drawText(QRectF(lefts[c], headerY, l.widths[c], l.lineHeight),
+            p.drawText(QRectF(lefts[c], l.headerTop, l.widths[c], l.lineHeight),
                        Qt::AlignRight | Qt::AlignVCenter, columnHeader(c));
         }
         p.setPen(QPen(Qt::black, 0.6));
-        p.drawLine(QPointF(x, headerY + l.lineHeight),
-                   QPointF(x + l.groupWidth, headerY + l.lineHeight));
+        p.drawLine(QPointF(x, l.tableTop), QPointF(x + l.groupWidth, l.tableTop));
         p.setFont(l.text);
         for (std::int64_t r = begin; r < end; ++r) {
             const core::StrappingRow &row = m_rows[std::size_t(r)];
