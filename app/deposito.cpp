@@ -44,9 +44,8 @@ double CalculaVolumen(std::int32_t L, double D, double H)
 {
     const core::VolumeTerms t = core::tankVolume(L, D, H);
     if (Form1 != nullptr) {
-        const std::string number =
-            core::volumeText(t.V, Regional::decimalSeparator().toStdString());
-        Form1->vol->setCaption(QString::fromStdString(number) + QStringLiteral(" Litros"));
+        Form1->vol->setCaption(QString::fromStdString(
+            core::volumeCaption(t.V, Regional::decimalSeparator().toStdString())));
     }
     return static_cast<double>(t.V);
 }

@@ -154,8 +154,8 @@ int volumen(const QStringList &arguments)
         return refuse(refusal);
     }
     const long double litres = core::tankLitres(*l, *d, *h);
-    const std::string number = core::volumeText(litres, Regional::decimalSeparator().toStdString());
-    print(QString::fromStdString(number) + QStringLiteral(" Litros"));
+    print(QString::fromStdString(
+        core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
     return 0;
 }
 
