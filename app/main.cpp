@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
+#include "platformcheck.h"
 #include "session.h"
+#include "standardoutput.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // Without a display the toolkit would abort; say so plainly instead.
@@ -26,16 +29,19 @@ bool haveDisplay()
 
 int main(int argc, char *argv[])
 {
+    StandardOutput::guard();
     if (CommandLine::wanted(argc, argv)) {
         return CommandLine::run(argc, argv);
     }
     if (!haveDisplay()) {
-        std::fputs("nivel-deposito: no hay pantalla (DISPLAY no está definida); ábralo desde una "
-                   "sesión de escritorio o con xvfb-run\n",
-                   stderr);
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    std::optional<QApplication> application;
+    {
+        const PlatformCheck check;
+        application.emplace(argc, argv);
+    }
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.nivel.deposito"));

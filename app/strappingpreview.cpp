@@ -1,22 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strappingpreview.h"
 
+#include "output.h"
 #include "regional.h"
 #include "strapping.h"
 #include "strappingpages.h"
 
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
-void tell(QWidget *parent, const QString &text)
+void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Nivel depósito"), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon, QStringLiteral("Nivel depósito"), text, QMessageBox::Ok, parent);
     box.exec();
 }
+
+// Whether the printer writes a PDF file rather than showing the preview or feeding a printer.
+bool printsToFile(QPrinter *printer)
+{
+    return printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+           printer->paintEngine() != nullptr && printer->paintEngine()->type() == QPaintEngine::Pdf;
+}
 } // namespace
+
+void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter *printer)
+{
+    if (!printsToFile(printer)) {
+        pages.paint(printer);
+        return;
+    }
+    // The file is made as the commands make theirs: replaced whole or not at all, and a failure
+    // is told rather than left as a truncated file.
+    const QString path = printer->outputFileName();
+    QString reason = Output::unwritable(path);
+    if (reason.isEmpty()) {
+        const QByteArray bytes = pages.pdf(printer->pageLayout());
+        reason = QStringLiteral("no se pudo componer la tabla para imprimir");
+        if (!bytes.isEmpty() && Output::save(path, bytes, reason) == Output::Saved::Done) {
+            return;
+        }
+    }
+    tell(parent,
+         QStringLiteral("No se pudo guardar la tabla de aforo en «%1»: %2.").arg(path, reason),
+         QMessageBox::Warning);
+}
 
 void previewStrappingTable(QWidget *parent, std::int32_t lengthM, std::int32_t diameterCm)
 {
@@ -31,14 +61,18 @@ void previewStrappingTable(QWidget *parent, std::int32_t lengthM, std::int32_t d
                          .arg(core::kMostStrappingRows));
         return;
     }
+    if (core::tankLitres(lengthM, diameterCm, diameterCm) >= core::kMostTableLitres) {
+        tell(parent, QStringLiteral("La tabla de aforo se calcula al céntimo hasta mil billones "
+                                    "de litros: reduzca la longitud o el diámetro."));
+        return;
+    }
     const StrappingPages pages(lengthM, diameterCm, 1, Regional::decimalSeparator());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setPageLayout(StrappingPages::a4());
     printer.setDocName(QStringLiteral("Tabla de aforo"));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Tabla de aforo"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&pages](QPrinter *p) { pages.paint(p); });
+                     [&](QPrinter *p) { printStrappingPages(&preview, pages, p); });
     preview.exec();
 }

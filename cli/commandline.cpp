@@ -5,14 +5,14 @@
 #include "options.h"
 #include "output.h"
 #include "regional.h"
+#include "standardoutput.h"
 #include "strapping.h"
 #include "strappingpages.h"
 #include "volume.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIODevice>
-#include <QPdfWriter>
+#include <QSet>
 
 #include <cstdio>
 #include <cstring>
@@ -26,6 +26,7 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
+const char kUsage[] = "Uso: nivel-deposito [ORDEN OPCIONES]";
 const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
 
 Sin argumentos abre la ventana de la simulación. Con una orden trabaja sin pantalla:
@@ -51,7 +52,7 @@ Opciones:
       --version         muestra la versión
 
 Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si el fichero no pudo completarse (queda como estaba).
+nada); 1 si la salida no pudo completarse (un fichero queda como estaba).
 )";
 
 int refuse(const QString &message)
@@ -60,10 +61,11 @@ int refuse(const QString &message)
     return 2;
 }
 
-void print(const QString &text)
+// Prints one line and returns the exit status.
+int print(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputs("\n", stdout);
+    StandardOutput::write((text + QLatin1Char('\n')).toLocal8Bit().toStdString());
+    return StandardOutput::finish();
 }
 
 // The options of one command, read from its arguments (the command's name taken out).
@@ -85,7 +87,7 @@ public:
         }
         if (!m_parser.positionalArguments().isEmpty()) {
             return QStringLiteral("argumento de más «%1» (nivel-deposito --help)")
-                .arg(m_parser.positionalArguments().first());
+                .arg(Options::shown(m_parser.positionalArguments().first()));
         }
         return {};
     }
@@ -129,6 +131,14 @@ std::optional<Tank> realTank(const QCommandLineParser &parser, QString &refusal)
     if (!diameter) {
         return std::nullopt;
     }
+    if (core::tankLitres(*length, *diameter, *diameter) >= core::kMostTableLitres) {
+        refusal = QStringLiteral("un depósito de %1 m por %2 cm pasa de mil billones de litros, "
+                                 "más de lo que la tabla calcula al céntimo: reduzca %3 o %4")
+                      .arg(*length)
+                      .arg(*diameter)
+                      .arg(Options::name(kLength), Options::name(kDiameter));
+        return std::nullopt;
+    }
     return Tank{*length, *diameter};
 }
 
@@ -154,9 +164,8 @@ int volumen(const QStringList &arguments)
         return refuse(refusal);
     }
     const long double litres = core::tankLitres(*l, *d, *h);
-    print(QString::fromStdString(
+    return print(QString::fromStdString(
         core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
-    return 0;
 }
 
 int altura(const QStringList &arguments)
@@ -180,30 +189,23 @@ int altura(const QStringList &arguments)
         return refuse(QStringLiteral("falta la opción %1: %2").arg(Options::name(kLitres), range));
     }
     const QString text = command.parser().value(kLitres);
+    if (const auto readings = Options::ambiguous(text, Regional::thousandsSeparator())) {
+        const QString small = QString(readings->first).replace(QLatin1Char('.'), separator);
+        return refuse(
+            QStringLiteral("%1 «%2» puede ser %3 litros o %4 litros: escriba %3 o %4")
+                .arg(Options::name(kLitres), Options::shown(text), small, readings->second));
+    }
     const auto litres = Options::decimal(text, separator);
     if (!litres || *litres < 0 ||
         *litres > *Options::decimal(QString::fromStdString(capacity), {})) {
-        return refuse(
-            QStringLiteral("%1 debe ser %2, no «%3»").arg(Options::name(kLitres), range, text));
+        return refuse(QStringLiteral("%1 debe ser %2, no «%3»")
+                          .arg(Options::name(kLitres), range, Options::shown(text)));
     }
     const std::int64_t hundredths = core::heightForLitres(tank->lengthM, tank->diameterCm, *litres);
-    print(QStringLiteral("%1%2%3 cm")
-              .arg(hundredths / 100)
-              .arg(separator)
-              .arg(hundredths % 100, 2, 10, QLatin1Char('0')));
-    return 0;
-}
-
-bool writePdf(QIODevice *file, const Tank &tank, std::int32_t step)
-{
-    QPdfWriter writer(file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Tabla de aforo"));
-    writer.setCreator(QStringLiteral("Nivel depósito"));
-    StrappingPages(tank.lengthM, tank.diameterCm, step, Regional::decimalSeparator())
-        .paint(&writer);
-    return true;
+    return print(QStringLiteral("%1%2%3 cm")
+                     .arg(hundredths / 100)
+                     .arg(separator)
+                     .arg(hundredths % 100, 2, 10, QLatin1Char('0')));
 }
 
 int aforo(const QStringList &arguments)
@@ -232,33 +234,84 @@ int aforo(const QStringList &arguments)
                           .arg(Options::name(kStep), Options::name(kDiameter)));
     }
     if (!p.isSet(kOutput)) {
-        Output::writeCsv(stdout, tank->lengthM, tank->diameterCm, *step);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        Output::writeCsv(tank->lengthM, tank->diameterCm, *step, StandardOutput::write);
+        return StandardOutput::finish();
     }
     const QString path = p.value(kOutput);
-    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    if (!pdf && !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+    const bool toPdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!toPdf && !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
         return refuse(QStringLiteral("%1 debe ser un fichero que termine en .csv o en .pdf, "
                                      "no «%2»")
-                          .arg(Options::name(kOutput), path));
+                          .arg(Options::name(kOutput), Options::shownPath(path)));
     }
     if (const QString why = Output::unwritable(path); !why.isEmpty()) {
-        return refuse(QStringLiteral("no se puede escribir «%1»: %2").arg(path, why));
+        return refuse(
+            QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why));
     }
-    QString error;
-    const Output::Saved saved = Output::save(
-        path,
-        [&](QIODevice *file) {
-            return pdf ? writePdf(file, *tank, *step)
-                       : file->write(Output::csv(tank->lengthM, tank->diameterCm, *step)) >= 0;
-        },
-        error);
+    const QByteArray bytes =
+        toPdf ? StrappingPages(tank->lengthM, tank->diameterCm, *step, Regional::decimalSeparator())
+                    .pdf(StrappingPages::a4())
+              : Output::csv(tank->lengthM, tank->diameterCm, *step);
+    QString reason = QStringLiteral("no se pudo componer la tabla para imprimir");
+    const Output::Saved saved =
+        bytes.isEmpty() ? Output::Saved::NotCompleted : Output::save(path, bytes, reason);
     if (saved == Output::Saved::Done) {
         return 0;
     }
     std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
-                 path.toLocal8Bit().constData(), error.toLocal8Bit().constData());
+                 Options::shownPath(path).toLocal8Bit().constData(),
+                 reason.toLocal8Bit().constData());
     return saved == Output::Saved::NotOpened ? 2 : 1;
+}
+
+enum class ToolkitOption { None, Flag, WithValue };
+
+// Whether the word is one of Qt's options for any application, for a widget application or for
+// its X11 platform, as Qt reads them, with one dash or two.
+ToolkitOption toolkitOption(const char *word)
+{
+    static const QSet<QByteArray> withValue = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "qwindowicon",
+                                               "qwindowtitle",
+                                               "session",
+                                               "style",
+                                               "stylesheet",
+                                               "display",
+                                               "geometry",
+                                               "title",
+                                               "name",
+                                               "visual",
+                                               "ncols",
+                                               "cmap",
+                                               "qmljsdebugger",
+                                               "fn",
+                                               "font",
+                                               "bg",
+                                               "background",
+                                               "fg",
+                                               "foreground",
+                                               "btn",
+                                               "button",
+                                               "im",
+                                               "inputstyle"};
+    static const QSet<QByteArray> flags = {"reverse", "widgetcount", "nograb",
+                                           "dograb",  "sync",        "testability"};
+    QByteArray name(word);
+    if (!name.startsWith('-')) {
+        return ToolkitOption::None;
+    }
+    name.remove(0, name.startsWith("--") ? 2 : 1);
+    if (name.startsWith("qmljsdebugger=") || name.startsWith("style=") ||
+        name.startsWith("stylesheet=")) {
+        return ToolkitOption::Flag;
+    }
+    return withValue.contains(name) ? ToolkitOption::WithValue
+           : flags.contains(name)   ? ToolkitOption::Flag
+                                    : ToolkitOption::None;
 }
 
 bool asksForHelpOrVersion(const char *word)
@@ -271,15 +324,21 @@ int dispatch(const QStringList &arguments)
 {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--version")) {
-        print(QStringLiteral("nivel-deposito %1").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return print(
+            QStringLiteral("nivel-deposito %1").arg(QCoreApplication::applicationVersion()));
     }
     QStringList rest = arguments;
     rest.removeAt(1);
-    if (first.startsWith(QLatin1Char('-')) || rest.contains(QLatin1String("-h")) ||
+    if (asksForHelpOrVersion(qPrintable(first)) || rest.contains(QLatin1String("-h")) ||
         rest.contains(QLatin1String("--help"))) {
-        std::fputs(kHelp, stdout);
-        return 0;
+        StandardOutput::write(kHelp);
+        return StandardOutput::finish();
+    }
+    if (first.startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr,
+                     "nivel-deposito: falta la orden (volumen, aforo o altura) antes de «%s»\n%s\n",
+                     Options::shown(first).toLocal8Bit().constData(), kUsage);
+        return 2;
     }
     if (first == QLatin1String("volumen")) {
         return volumen(rest);
@@ -292,19 +351,27 @@ int dispatch(const QStringList &arguments)
     }
     return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo y altura "
                                  "(nivel-deposito --help)")
-                      .arg(first));
+                      .arg(Options::shown(first)));
 }
 
 } // namespace
 
 bool wanted(int argc, char **argv)
 {
-    // The window's own arguments are the toolkit's options, which begin with a dash.
-    return argc > 1 && (argv[1][0] != '-' || asksForHelpOrVersion(argv[1]));
+    // The window takes the toolkit's own options and nothing else.
+    for (int i = 1; i < argc; ++i) {
+        const ToolkitOption option = toolkitOption(argv[i]);
+        if (option == ToolkitOption::None) {
+            return true;
+        }
+        i += option == ToolkitOption::WithValue ? 1 : 0;
+    }
+    return false;
 }
 
 int run(int argc, char **argv)
 {
+    StandardOutput::guard();
     // The commands keep nothing at run time: where the session has no runtime folder, the
     // toolkit's remark on it is no news to the user.
     static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);

@@ -5,12 +5,12 @@
 // --help and --version.
 namespace CommandLine {
 
-// Whether these arguments name a command (or ask for help or the version) rather than the
-// window, which takes no argument of its own.
+// Whether these arguments are for the commands (a command, help, the version, or anything the
+// window does not take) rather than the window, which takes only the toolkit's own options.
 bool wanted(int argc, char **argv);
 
 // Runs the command and returns the exit status: 0 done, 2 refused arguments (nothing written),
-// 1 an output that could not be completed.
+// 1 an output that could not be completed (standard output included).
 int run(int argc, char **argv);
 
 } // namespace CommandLine

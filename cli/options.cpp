@@ -3,7 +3,10 @@
 
 #include "wholenumber.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
+#include <cmath>
 
 namespace Options {
 
@@ -28,7 +31,8 @@ std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole 
     const QString text = parser.value(wanted.option);
     const std::optional<std::int32_t> value = core::parseWholeNumber(text.toStdString());
     if (!value || *value < wanted.min || *value > wanted.max) {
-        refusal = QStringLiteral("%1 debe ser %2, no «%3»").arg(name(wanted.option), range, text);
+        refusal =
+            QStringLiteral("%1 debe ser %2, no «%3»").arg(name(wanted.option), range, shown(text));
         return std::nullopt;
     }
     return value;
@@ -44,19 +48,103 @@ std::optional<long double> decimal(const QString &text, const QString &separator
     long double value = 0;
     const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(),
                                               value, std::chars_format::fixed);
-    if (bytes.isEmpty() || error != std::errc() || end != bytes.constData() + bytes.size()) {
+    if (bytes.isEmpty() || error != std::errc() || end != bytes.constData() + bytes.size() ||
+        !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
 }
 
+std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
+                                                     const QString &thousandsSeparator)
+{
+    static const QRegularExpression grouped(QStringLiteral("^\\s*([+-]?\\d+)\\.(\\d{3})\\s*$"));
+    const QRegularExpressionMatch m = grouped.match(text);
+    if (thousandsSeparator != QLatin1String(".") || !m.hasMatch()) {
+        return std::nullopt;
+    }
+    QString decimals = m.captured(2);
+    while (decimals.endsWith(QLatin1Char('0'))) {
+        decimals.chop(1);
+    }
+    const QString small =
+        decimals.isEmpty() ? m.captured(1) : m.captured(1) + QLatin1Char('.') + decimals;
+    return std::make_pair(small, m.captured(1) + m.captured(2));
+}
+
+namespace {
+QString escaped(QStringView text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n') {
+            out += QLatin1String("\\n");
+        } else if (u == '\t') {
+            out += QLatin1String("\\t");
+        } else if (u < 0x20 || (u >= 0x7f && u < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        } else if (c.category() == QChar::Other_Format) {
+            // Marks that turn text around or hide it, such as U+202E.
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+constexpr qsizetype kMostShown = 40;
+} // namespace
+
+QString shown(const QString &text)
+{
+    return text.size() <= kMostShown ? escaped(text)
+                                     : escaped(QStringView(text).left(kMostShown)) + QChar(0x2026);
+}
+
+QString shownPath(const QString &path)
+{
+    return path.size() <= kMostShown ? escaped(path)
+                                     : QChar(0x2026) + escaped(QStringView(path).right(kMostShown));
+}
+
+namespace {
+// The argument as the user typed it, for the name the parser took from it ("-l1" for "l1").
+QString typed(const QString &unknown, const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (a.startsWith(QLatin1Char('-')) &&
+            a.section(QLatin1Char('='), 0, 0).mid(a.startsWith(QLatin1String("--")) ? 2 : 1) ==
+                unknown) {
+            return a;
+        }
+    }
+    return (unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown;
+}
+
+QString unknownOption(const QString &unknown, const QStringList &arguments,
+                      const QList<QCommandLineOption> &options)
+{
+    const QString argument = typed(unknown, arguments);
+    // "-l1": a short option run together with its value.
+    for (const QCommandLineOption &o : options) {
+        const QString letter = o.names().first();
+        if (argument.size() > 2 && argument.startsWith(QLatin1Char('-') + letter) &&
+            !argument.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un "
+                                  "espacio entre la opción y su valor")
+                .arg(shown(argument), letter, shown(argument.mid(2)));
+        }
+    }
+    return QStringLiteral("opción desconocida «%1» (nivel-deposito --help)").arg(shown(argument));
+}
+} // namespace
+
 QString parseRefusal(const QCommandLineParser &parser, const QStringList &arguments,
                      const QList<QCommandLineOption> &options)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
-        const QString unknown = parser.unknownOptionNames().first();
-        return QStringLiteral("opción desconocida «%1%2» (nivel-deposito --help)")
-            .arg(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown);
+        return unknownOption(parser.unknownOptionNames().first(), arguments, options);
     }
     // The parser's only other complaint is a last option left without its value.
     const QString last = arguments.last();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // Reading the commands' options, with Spanish messages that name the option and what it takes.
 namespace Options {
@@ -28,8 +29,18 @@ QString name(const QCommandLineOption &option);
 std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
                                   QString &refusal);
 
-// A decimal number written with a full stop or `separator`, or none.
+// A finite decimal number written with a full stop or `separator`, or none.
 std::optional<long double> decimal(const QString &text, const QString &separator);
+
+// Where the locale groups thousands with a full stop, "2.000" is two for the program and two
+// thousand for the user: the two readings ("2", "2000") of such a text, or nothing.
+std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
+                                                     const QString &thousandsSeparator);
+
+// A value the user typed as a message may quote it: control characters escaped, and no more
+// than 40 characters (the last ones of a path, whose end names the file).
+QString shown(const QString &text);
+QString shownPath(const QString &path);
 
 // The message for arguments the parser could not read (an unknown option, a value missing).
 QString parseRefusal(const QCommandLineParser &parser, const QStringList &arguments,

@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
+#include "reasons.h"
+#include "strapping.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Output {
 
@@ -20,13 +30,85 @@ void eachLine(std::int32_t l, std::int32_t d, std::int32_t step,
         line(text);
     });
 }
+
+// What stands at the path once links are followed, or nothing.
+std::optional<mode_t> typeAt(const QString &path)
+{
+    struct stat s
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0) {
+        return std::nullopt;
+    }
+    return s.st_mode & S_IFMT;
+}
+
+bool straightThrough(const QString &path)
+{
+    const auto type = typeAt(path);
+    return type && (*type == S_IFIFO || *type == S_IFCHR);
+}
+
+// A FIFO or a device is no file to replace: its reader or driver takes the bytes as they come.
+Saved writeThrough(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = Reasons::ofErrno(errno, file.errorString());
+        return Saved::NotOpened;
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        reason = Reasons::ofErrno(errno ? errno : EIO, file.errorString());
+        return Saved::NotCompleted;
+    }
+    return Saved::Done;
+}
+
+// The error that kept the bytes from the disk, or 0. A filesystem that allocates late reports a
+// full disk at the sync, not on write; one that cannot sync is no failure of ours.
+int writeAndSync(QSaveFile &file, const QByteArray &bytes)
+{
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        return errno != 0 ? errno : EIO;
+    }
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        return errno;
+    }
+    return 0;
+}
+
+Saved replaceWhole(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = Reasons::ofErrno(errno, file.errorString());
+        return Saved::NotOpened;
+    }
+    if (const int error = writeAndSync(file, bytes); error != 0) {
+        reason = Reasons::ofErrno(error, file.errorString());
+        file.cancelWriting(); // the temporary file goes with `file`
+        return Saved::NotCompleted;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        reason = Reasons::ofErrno(errno, file.errorString());
+        return Saved::NotCompleted;
+    }
+    return Saved::Done;
+}
 } // namespace
 
-void writeCsv(std::FILE *to, std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)
+bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
+              const std::function<bool(std::string_view)> &write)
 {
-    std::fputs(kHeader, to);
+    bool written = write(kHeader);
     eachLine(lengthM, diameterCm, stepCm,
-             [to](const std::string &line) { std::fwrite(line.data(), 1, line.size(), to); });
+             [&](const std::string &line) { written = written && write(line); });
+    return written;
 }
 
 QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)
@@ -43,6 +125,11 @@ QString unwritable(const QString &path)
     if (target.isDir()) {
         return QStringLiteral("es una carpeta");
     }
+    if (const auto type = typeAt(path); type && *type == S_IFBLK) {
+        return QStringLiteral("es un dispositivo de bloques, no un fichero");
+    } else if (type && *type == S_IFSOCK) {
+        return QStringLiteral("es un socket, no un fichero");
+    }
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir()) {
         return QStringLiteral("no existe la carpeta %1").arg(folder.filePath());
@@ -50,24 +137,10 @@ QString unwritable(const QString &path)
     return {};
 }
 
-Saved save(const QString &path, const std::function<bool(QIODevice *)> &write, QString &error)
+Saved save(const QString &path, const QByteArray &bytes, QString &reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return Saved::NotOpened;
-    }
-    if (!write(&file)) {
-        error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return Saved::NotCompleted;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return Saved::NotCompleted;
-    }
-    return Saved::Done;
+    return straightThrough(path) ? writeThrough(path, bytes, reason)
+                                 : replaceWhole(path, bytes, reason);
 }
 
 } // namespace Output

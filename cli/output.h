@@ -1,32 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "strapping.h"
-
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <vector>
+#include <string_view>
 
-class QIODevice;
-
-// Where the commands' results go: standard output, or a file replaced whole or not at all.
+// Where the commands' results go: a file replaced whole or not at all, or a FIFO or a device
+// written straight through.
 namespace Output {
 
 // The strapping table as CSV (RFC 4180): a header row, then height, litres and percentage with a
-// full stop, each line ended by CR LF.
-void writeCsv(std::FILE *to, std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm);
+// full stop, each line ended by CR LF. Each line goes to `write`; writing stops at the first
+// line it refuses, and the result says whether every line went.
+bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
+              const std::function<bool(std::string_view)> &write);
 QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm);
 
-// Why `path` cannot be written to, or nothing: a folder, or a place the file cannot be made in.
+// Why `path` cannot be written to, or nothing: a folder, a place the file cannot be made in, or
+// a special file that takes no table (a block device, a socket).
 QString unwritable(const QString &path);
 
 enum class Saved { Done, NotOpened, NotCompleted };
 
-// Writes the file through a temporary file beside it, renamed into place once complete. When that
-// fails, `error` holds the system's reason and the file is as it was.
-Saved save(const QString &path, const std::function<bool(QIODevice *)> &write, QString &error);
+// Writes `bytes` to `path`. A regular file (or a new one) is written beside its target and
+// renamed into place once complete and on the disk; a FIFO or a character device, reached
+// directly or through links, gets the bytes straight. When that fails, `reason` holds why, in
+// Spanish, and a regular file is as it was.
+Saved save(const QString &path, const QByteArray &bytes, QString &reason);
 
 } // namespace Output

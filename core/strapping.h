@@ -28,6 +28,10 @@ std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int3
 // The most rows a strapping table is made with: the commands and the window refuse a longer one.
 constexpr std::int64_t kMostStrappingRows = 100000;
 
+// The largest capacity whose table is printed to the cent: beyond it a litres figure would carry
+// more digits than extended precision computes, so the commands and the window refuse the tank.
+constexpr long double kMostTableLitres = 1e15L;
+
 // How many rows a table of the diameter in steps has: 0, step, 2 step ... and the diameter
 // itself as the last. Both must be above zero.
 std::int64_t strappingRowCount(std::int32_t diameterCm, std::int32_t stepCm);

@@ -31,4 +31,15 @@ int decimalsFor(double step)
     return std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
 }
 
+int unitPower(double max)
+{
+    int power = 0;
+    for (const int p : {6, 9, 12}) {
+        if (max >= std::pow(10.0, p)) {
+            power = p;
+        }
+    }
+    return power;
+}
+
 } // namespace ChartScale

@@ -13,4 +13,8 @@ double ceilToStep(double value, double step);
 // How many decimals a label of a multiple of `step` needs.
 int decimalsFor(double step);
 
+// The power of ten (0, 6, 9 or 12) in whose units an axis up to `max` is labelled, so that no
+// label has more than six digits before its decimals: millions from a million on, and so on.
+int unitPower(double max);
+
 } // namespace ChartScale

@@ -5,10 +5,13 @@
 #include "fonts.h"
 #include "numbertext.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +44,21 @@ QFont face(Face f, int points, bool bold = false)
 
 QString chartNumber(double v, int decimals, const QString &separator)
 {
-    QString text = std::abs(v) < 1e15 ? QString::number(v, 'f', decimals)
-                                      : QString::number(v, 'g', 6).toUpper();
-    return text.replace(QLatin1Char('.'), separator);
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), separator);
+}
+
+QString volumeAxisTitle(int power)
+{
+    switch (power) {
+    case 6:
+        return QStringLiteral("Volumen (millones de litros)");
+    case 9:
+        return QStringLiteral("Volumen (miles de millones de litros)");
+    case 12:
+        return QStringLiteral("Volumen (billones de litros)");
+    default:
+        return QStringLiteral("Volumen (litros)");
+    }
 }
 } // namespace
 
@@ -61,6 +76,23 @@ struct StrappingPages::Layout
     int columnsPerPage = 1;
     int tablePages = 0;
     int pages = 1;
+};
+
+// The curve's frame: where the plot stands in the area, the axes' steps and ends, and the unit
+// of the volume axis.
+struct StrappingPages::Chart
+{
+    QRectF area;
+    QRectF plot;
+    double xStep = 1, xMax = 1;
+    double yStep = 1, yMax = 1; // in units of 10^yPower litres
+    int yPower = 0;
+    double full = 0; // litres
+    QPointF at(double cm, double litres) const
+    {
+        return {plot.left() + plot.width() * cm / xMax,
+                plot.bottom() - plot.height() * litres / std::pow(10.0, yPower) / yMax};
+    }
 };
 
 StrappingPages::StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
@@ -107,10 +139,13 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
     return l;
 }
 
-void StrappingPages::paint(QPagedPaintDevice *device) const
+bool StrappingPages::paint(QPagedPaintDevice *device) const
 {
     const Layout l = layOut(device);
-    QPainter p(device);
+    QPainter p;
+    if (!p.begin(device)) {
+        return false;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(l.scale, l.scale);
     paintFirstPage(p, l);
@@ -120,6 +155,29 @@ void StrappingPages::paint(QPagedPaintDevice *device) const
         paintTablePage(p, l, t);
         paintFooter(p, l, t + 2);
     }
+    return p.end();
+}
+
+QByteArray StrappingPages::pdf(const QPageLayout &layout) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setTitle(QStringLiteral("Tabla de aforo"));
+        writer.setCreator(QStringLiteral("Nivel depósito"));
+        if (!paint(&writer)) {
+            return {};
+        }
+    }
+    return buffer.data();
+}
+
+QPageLayout StrappingPages::a4()
+{
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+            QPageLayout::Millimeter};
 }
 
 void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
@@ -143,64 +201,80 @@ void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
     }
     y += l.lineHeight;
     const double height = std::min(width * 0.8, l.page.height() - y - kFooterHeight - 12);
-    paintCurve(p, l, QRectF(0, y, width, height));
+    const Chart chart = chartIn(l, QRectF(0, y, width, height));
+    paintAxes(p, l, chart);
+    paintCurve(p, chart);
+    paintMarks(p, l, chart);
 }
 
-void StrappingPages::paintCurve(QPainter &p, const Layout &l, const QRectF &area) const
+StrappingPages::Chart StrappingPages::chartIn(const Layout &l, const QRectF &area) const
 {
-    const QRectF plot = area.adjusted(64, 20, -12, -40);
-    const auto full = double(core::tankLitres(m_lengthM, m_diameterCm, m_diameterCm));
-    const double xStep = ChartScale::niceStep(m_diameterCm, 10);
-    const double xMax = ChartScale::ceilToStep(m_diameterCm, xStep);
-    const double yStep = ChartScale::niceStep(full, 8);
-    const double yMax = ChartScale::ceilToStep(full, yStep);
-    const auto at = [&](double cm, double litres) {
-        return QPointF(plot.left() + plot.width() * cm / xMax,
-                       plot.bottom() - plot.height() * litres / yMax);
-    };
+    Chart c;
+    c.area = area;
+    c.full = double(core::tankLitres(m_lengthM, m_diameterCm, m_diameterCm));
+    c.xStep = ChartScale::niceStep(m_diameterCm, 10);
+    c.xMax = ChartScale::ceilToStep(m_diameterCm, c.xStep);
+    c.yPower = ChartScale::unitPower(c.full);
+    const double scaled = c.full / std::pow(10.0, c.yPower);
+    c.yStep = ChartScale::niceStep(scaled, 8);
+    c.yMax = ChartScale::ceilToStep(scaled, c.yStep);
+    // The volume labels stand between the axis title and the plot, as wide as the widest; the
+    // last height label is centred on the plot's right edge.
+    const QFontMetricsF metrics(l.small);
+    const double yLabels = metrics.horizontalAdvance(
+        chartNumber(c.yMax, ChartScale::decimalsFor(c.yStep), m_separator));
+    const double xLabel = metrics.horizontalAdvance(
+        chartNumber(c.xMax, ChartScale::decimalsFor(c.xStep), m_separator));
+    c.plot = area.adjusted(std::max(64.0, 24 + yLabels), 20, -std::max(12.0, xLabel / 2 + 2), -40);
+    return c;
+}
 
-    // Grid and labels.
+void StrappingPages::paintAxes(QPainter &p, const Layout &l, const Chart &c) const
+{
+    const double litresPerUnit = std::pow(10.0, c.yPower);
     p.setFont(l.small);
-    p.setPen(QPen(kGrid, 0.5));
-    const int xDecimals = ChartScale::decimalsFor(xStep);
-    const int yDecimals = ChartScale::decimalsFor(yStep);
-    for (double x = 0; x <= xMax * (1 + 1e-9); x += xStep) {
+    const int xDecimals = ChartScale::decimalsFor(c.xStep);
+    for (double x = 0; x <= c.xMax * (1 + 1e-9); x += c.xStep) {
         p.setPen(QPen(kGrid, 0.5));
-        p.drawLine(at(x, 0), at(x, yMax));
+        p.drawLine(c.at(x, 0), c.at(x, c.yMax * litresPerUnit));
         p.setPen(Qt::black);
-        p.drawText(QRectF(at(x, 0).x() - 40, plot.bottom() + 4, 80, 14), Qt::AlignCenter,
+        p.drawText(QRectF(c.at(x, 0).x() - 40, c.plot.bottom() + 4, 80, 14), Qt::AlignCenter,
                    chartNumber(x, xDecimals, m_separator));
     }
-    for (double v = 0; v <= yMax * (1 + 1e-9); v += yStep) {
+    const int yDecimals = ChartScale::decimalsFor(c.yStep);
+    for (double v = 0; v <= c.yMax * (1 + 1e-9); v += c.yStep) {
+        const double y = c.at(0, v * litresPerUnit).y();
         p.setPen(QPen(kGrid, 0.5));
-        p.drawLine(at(0, v), at(xMax, v));
+        p.drawLine(QPointF(c.plot.left(), y), QPointF(c.plot.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(area.left(), at(0, v).y() - 7, 60, 14), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(c.plot.left() - 200, y - 7, 196, 14), Qt::AlignRight | Qt::AlignVCenter,
                    chartNumber(v, yDecimals, m_separator));
     }
     p.setPen(QPen(Qt::black, 0.8));
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(c.plot.bottomLeft(), c.plot.bottomRight());
+    p.drawLine(c.plot.bottomLeft(), c.plot.topLeft());
 
-    // Axis titles.
     p.setFont(l.text);
-    p.drawText(QRectF(plot.left(), plot.bottom() + 20, plot.width(), 16), Qt::AlignCenter,
+    p.drawText(QRectF(c.plot.left(), c.plot.bottom() + 20, c.plot.width(), 16), Qt::AlignCenter,
                QStringLiteral("Altura del líquido (cm)"));
     p.save();
-    p.translate(area.left() + 8, plot.center().y());
+    p.translate(c.area.left() + 8, c.plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, -8, plot.height(), 16), Qt::AlignCenter,
-               QStringLiteral("Volumen (litros)"));
+    p.drawText(QRectF(-c.plot.height() / 2, -8, c.plot.height(), 16), Qt::AlignCenter,
+               volumeAxisTitle(c.yPower));
     p.restore();
+}
 
-    // The curve, from the volume routine at evenly spaced heights.
+// The curve, from the volume routine at evenly spaced heights.
+void StrappingPages::paintCurve(QPainter &p, const Chart &c) const
+{
     const int samples = std::clamp(m_diameterCm, 1, 400);
     QPainterPath curve;
     for (int i = 0; i <= samples; ++i) {
         const std::int64_t hundredths = std::int64_t(m_diameterCm) * 100 * i / samples;
         const QPointF point =
-            at(double(hundredths) / 100,
-               double(core::litresAtHundredths(m_lengthM, m_diameterCm, hundredths)));
+            c.at(double(hundredths) / 100,
+                 double(core::litresAtHundredths(m_lengthM, m_diameterCm, hundredths)));
         if (i == 0) {
             curve.moveTo(point);
         } else {
@@ -210,8 +284,11 @@ void StrappingPages::paintCurve(QPainter &p, const Layout &l, const QRectF &area
     p.setPen(QPen(kCurve, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(curve);
+}
 
-    // The half-full and full points.
+// The half-full and full points, each labelled inside the plot, clear of the axes' labels.
+void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) const
+{
     const std::int64_t halfHundredths = std::int64_t(m_diameterCm) * 50;
     const long double half = core::litresAtHundredths(m_lengthM, m_diameterCm, halfHundredths);
     const QString halfText = number(core::toTheCent(core::volumeText(half, ".")));
@@ -220,20 +297,27 @@ void StrappingPages::paintCurve(QPainter &p, const Layout &l, const QRectF &area
         QPointF point;
         QString label;
     } marks[] = {
-        {at(double(halfHundredths) / 100, double(half)),
+        {c.at(double(halfHundredths) / 100, double(half)),
          QStringLiteral("Media altura: %1 litros").arg(halfText)},
-        {at(m_diameterCm, full),
+        {c.at(m_diameterCm, c.full),
          QStringLiteral("Lleno: %1 litros").arg(number(m_rows.back().litres))},
     };
     p.setFont(l.small);
+    const QFontMetricsF metrics(l.small);
     for (const auto &mark : marks) {
         p.setPen(Qt::NoPen);
         p.setBrush(kMark);
         p.drawEllipse(mark.point, 3.2, 3.2);
         p.setPen(kMark);
-        // Above and to the left of the point, where a rising curve leaves room.
-        p.drawText(QRectF(mark.point.x() - 246, mark.point.y() - 18, 240, 14),
-                   Qt::AlignRight | Qt::AlignBottom, mark.label);
+        // Above and to the left of the point, where a rising curve leaves room; to its right
+        // where the plot's left edge comes first.
+        const double width = metrics.horizontalAdvance(mark.label) + 2;
+        double left = mark.point.x() - 6 - width;
+        if (left < c.plot.left() + 4) {
+            left = std::min(mark.point.x() + 6, c.plot.right() - width);
+        }
+        p.drawText(QRectF(left, mark.point.y() - 18, width, 14), Qt::AlignRight | Qt::AlignBottom,
+                   mark.label);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "strapping.h"
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
 #include <cstdint>
@@ -23,14 +25,26 @@ public:
     StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                    QString decimalSeparator);
 
-    // Paints every page on the device, which must be set to its page size already.
-    void paint(QPagedPaintDevice *device) const;
+    // Paints every page on the device, which must be set to its page size already; false when
+    // the device could not be painted on or finished.
+    bool paint(QPagedPaintDevice *device) const;
+
+    // The pages as the bytes of a PDF file laid out on `layout`, made whole in memory before any
+    // of it is written anywhere; empty when they could not be painted.
+    QByteArray pdf(const QPageLayout &layout) const;
+
+    // A4 with margins of 15 mm, as the pages are printed unless the user chooses otherwise.
+    static QPageLayout a4();
 
 private:
     struct Layout;
+    struct Chart;
     Layout layOut(QPagedPaintDevice *device) const;
     void paintFirstPage(QPainter &p, const Layout &l) const;
-    void paintCurve(QPainter &p, const Layout &l, const QRectF &area) const;
+    Chart chartIn(const Layout &l, const QRectF &area) const;
+    void paintAxes(QPainter &p, const Layout &l, const Chart &c) const;
+    void paintCurve(QPainter &p, const Chart &c) const;
+    void paintMarks(QPainter &p, const Layout &l, const Chart &c) const;
     void paintTablePage(QPainter &p, const Layout &l, int tablePage) const;
     void paintFooter(QPainter &p, const Layout &l, int page) const;
     QString number(const std::string &fullStop) const;

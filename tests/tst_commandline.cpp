@@ -2,11 +2,11 @@
 // The program's commands, run as a user runs them: the real program in a process of its own,
 // with no display. Their figures are checked against the window's own routine.
 #include "deposito.h"
+#include "program.h"
 #include "regional.h"
 #include "strapping.h"
 #include "tlabel.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,29 +14,10 @@
 #include <cstring>
 
 namespace {
-struct Run
+Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"),
+        const QList<std::pair<QString, QString>> &environment = {})
 {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), locale);
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ND_PROGRAM), arguments);
-    if (!p.waitForFinished(60000)) {
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProgram(QStringLiteral(ND_PROGRAM), arguments, locale, environment);
 }
 
 // The number the window's volume label shows, its empty text as 0.
@@ -66,6 +47,14 @@ private slots:
     void csvFileIsTheStandardOutput();
     void pdfHasTheTitleTheCapacityAndEveryRow();
     void helpAndVersion();
+    void optionsWithoutACommandAreRefused_data();
+    void optionsWithoutACommandAreRefused();
+    void windowNeedsAReachableDisplay_data();
+    void windowNeedsAReachableDisplay();
+    void groupedThousandsAreAmbiguousInSpanish_data();
+    void groupedThousandsAreAmbiguousInSpanish();
+    void chartLabelsStayOnThePageAndApart_data();
+    void chartLabelsStayOnThePageAndApart();
 
 private:
     QTemporaryDir m_dir;
@@ -242,6 +231,28 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "-1"} << "-v (--volumen)";
     QTest::newRow("litres not a number")
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "mil"} << "-v (--volumen)";
+    for (const char *nan : {"nan", "NaN", "-nan", "nan(123)"}) {
+        QTest::addRow("litres of %s", nan)
+            << QStringList{"altura", "-l", "1", "-d", "140", "-v", nan} << "-v (--volumen)";
+    }
+    QTest::newRow("a table past a thousand billion litres")
+        << QStringList{"aforo", "-l", "2147483647", "-d", "3000", "-p", "10", "-o", out}
+        << "-d (--diametro)";
+    QTest::newRow("litres in a tank past a thousand billion")
+        << QStringList{"altura", "-l", "2147483647", "-d", "2147483647", "-v", "1"}
+        << "-l (--longitud)";
+    QTest::newRow("a short option run into its value")
+        << QStringList{"volumen", "-l1", "-d140", "-a140"} << "«-l1»: ¿quería decir «-l 1»?";
+    QTest::newRow("a long option misspelt")
+        << QStringList{"volumen", "--longitu=1", "-d", "1", "-a", "1"} << "«--longitu=1»";
+    QTest::newRow("control characters in a value")
+        << QStringList{"volumen", "-l", "a\x01" "b\nc\x1b[2J\u202e", "-d", "1", "-a", "1"}
+        << "«a\\x01b\\nc\\x1b[2J\\u202e»";
+    QTest::newRow("a value of 100 KiB")
+        << QStringList{"volumen", "-l", QString(100 * 1024, 'x'), "-d", "1", "-a", "1"}
+        << "«" + QString(40, 'x') + "…»";
+    QTest::newRow("an unknown command of 100 KiB")
+        << QStringList{QString(100 * 1024, 'y')} << "«" + QString(40, 'y') + "…»";
     QTest::newRow("litres missing")
         << QStringList{"altura", "-l", "1", "-d", "100"} << "-v (--volumen)";
     QTest::newRow("unknown command") << QStringList{"caudal", "-l", "1"} << "«caudal»";
@@ -271,6 +282,7 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing()
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.startsWith("nivel-deposito: ") && r.err.count('\n') == 1, qPrintable(r.err));
     QVERIFY2(r.err.contains(named), qPrintable(r.err));
+    QVERIFY2(r.err.size() < 400, "a refused value is quoted whole");
     QFile f(existing);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
@@ -348,6 +360,139 @@ void tst_CommandLine::helpAndVersion()
         QVERIFY2(help.out.contains(word), word);
     }
     QCOMPARE(run({"aforo", "--help"}).out, help.out);
+}
+
+void tst_CommandLine::optionsWithoutACommandAreRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("a command's options") << QStringList{"-l", "1", "-d", "140", "-a", "140"};
+    QTest::newRow("a long one") << QStringList{"--volumen", "3"};
+    QTest::newRow("the toolkit's, then a command's") << QStringList{"-style", "Fusion", "-l", "1"};
+}
+
+// Forgetting the command word is said, with the usage line, rather than opening the window.
+void tst_CommandLine::optionsWithoutACommandAreRefused()
+{
+    QFETCH(QStringList, args);
+    const Run r = run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    const QStringList lines = r.err.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith("nivel-deposito: falta la orden (volumen, aforo o altura) antes "
+                                 "de «" +
+                                 args.first() + "»"),
+             qPrintable(r.err));
+    QCOMPARE(lines[1], "Uso: nivel-deposito [ORDEN OPCIONES]");
+}
+
+void tst_CommandLine::windowNeedsAReachableDisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no display at all") << QStringList{} << "DISPLAY" << QString();
+    QTest::newRow("a stale X display") << QStringList{} << "DISPLAY"
+                                       << ":77";
+    QTest::newRow("an unknown platform") << QStringList{} << "QT_QPA_PLATFORM"
+                                         << "nonesuch";
+    QTest::newRow("a dead Wayland socket") << QStringList{} << "WAYLAND_DISPLAY"
+                                           << "wayland-77";
+    QTest::newRow("the toolkit's own option, no display")
+        << QStringList{"-style", "Fusion"} << "DISPLAY" << QString();
+}
+
+// Where the window cannot be shown the program says so in one Spanish line and ends with status
+// 1, instead of the toolkit's abort.
+void tst_CommandLine::windowNeedsAReachableDisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QVERIFY(!QFile::exists("/tmp/.X11-unix/X77"));
+    const Run r = run(args, "es_ES.UTF-8", {{name, value}, {"XDG_RUNTIME_DIR", m_dir.path()}});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, "nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); "
+                    "ábralo desde una sesión de escritorio o con xvfb-run\n");
+}
+
+void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("two thousand or two, in Spanish")
+        << "es_ES.UTF-8"
+        << "2.000" << 2 << "«2.000» puede ser 2 litros o 2000 litros: escriba 2 o 2000";
+    QTest::newRow("twelve and a half, or 12500, in Spanish")
+        << "es_ES.UTF-8"
+        << "12.500" << 2 << "«12.500» puede ser 12,5 litros o 12500 litros: escriba 12,5 o 12500";
+    QTest::newRow("two decimals are no thousands") << "es_ES.UTF-8"
+                                                   << "2.00" << 0 << "1,08 cm";
+    QTest::newRow("a full stop groups nothing in C") << "C.UTF-8"
+                                                     << "2.000" << 0 << "1.08 cm";
+}
+
+// Where the locale groups thousands with a full stop, "2.000" could be either; it is refused
+// with both readings named.
+void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, litres);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const Run r = run({"altura", "-l", "1", "-d", "140", "-v", litres}, locale);
+    QCOMPARE(r.status, status);
+    QVERIFY2((status == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+}
+
+void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()
+{
+    QTest::addColumn<QStringList>("tank");
+    QTest::newRow("the textbook tank") << QStringList{"-l", "1", "-d", "140"};
+    QTest::newRow("a one centimetre tank") << QStringList{"-l", "1", "-d", "1"};
+    QTest::newRow("the longest, a hundred billion litres")
+        << QStringList{"-l", "2147483647", "-d", "1000", "-p", "10"};
+    QTest::newRow("the widest below a thousand billion litres")
+        << QStringList{"-l", "1", "-d", "1240000", "-p", "1000"};
+}
+
+// The first page read back by Debian's poppler-utils: every word inside the printable area, no
+// two words on top of each other, and no number in the engineering form beside plain ones.
+void tst_CommandLine::chartLabelsStayOnThePageAndApart()
+{
+    QFETCH(QStringList, tank);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("chart.pdf");
+    QCOMPARE(run(QStringList{"aforo"} << tank << "-o" << pdf).status, 0);
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<std::pair<QRectF, QString>> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(html)) {
+        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      m.captured(5)});
+    }
+    QVERIFY(words.size() > 30);
+    // A4 less margins of 15 mm, with a point to spare for the glyphs' boxes.
+    const QRectF printable = QRectF(0, 0, 595, 842).adjusted(41.5, 41.5, -41.5, -41.5);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const auto &[box, text] = words[i];
+        QVERIFY2(printable.contains(box), qPrintable(text));
+        QVERIFY2(!text.contains(QRegularExpression("\\dE[+-]?\\d")), qPrintable(text));
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const QRectF overlap = box.adjusted(0.5, 0.5, -0.5, -0.5) & words[j].first;
+            QVERIFY2(overlap.isEmpty(), qPrintable(text + " over " + words[j].second));
+        }
+    }
 }
 
 QTEST_MAIN(tst_CommandLine)

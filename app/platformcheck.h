@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// While one lives, a window system that cannot be reached (a stale DISPLAY, a dead Wayland socket,
+// an unknown QT_QPA_PLATFORM) ends the program with one Spanish line and exit status 1, where the
+// toolkit would abort with its own English advice. The toolkit's other messages meanwhile are
+// held, and given on when it goes.
+class PlatformCheck
+{
+public:
+    PlatformCheck();
+    ~PlatformCheck();
+    PlatformCheck(const PlatformCheck &) = delete;
+    PlatformCheck &operator=(const PlatformCheck &) = delete;
+};
+
+// The line that says there is no display to open the window on.
+extern const char kNoDisplay[];

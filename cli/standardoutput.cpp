@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "standardoutput.h"
+
+#include "reasons.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace StandardOutput {
+
+namespace {
+bool closedAtStart = false;
+int firstError = 0; // the errno of the first failed write, or 0
+} // namespace
+
+void guard()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            closedAtStart = closedAtStart || fd == STDOUT_FILENO;
+            // open() takes the lowest free number, which is this one.
+            ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
+
+bool write(std::string_view text)
+{
+    if (closedAtStart) {
+        firstError = EBADF;
+    }
+    if (firstError != 0) {
+        return false;
+    }
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        firstError = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+int finish()
+{
+    errno = 0;
+    if (firstError == 0 && std::fflush(stdout) != 0) {
+        firstError = errno != 0 ? errno : EIO;
+    }
+    if (firstError == 0) {
+        return 0;
+    }
+    if (firstError != EPIPE) {
+        std::fprintf(stderr, "nivel-deposito: no se puede escribir en la salida estándar: %s\n",
+                     Reasons::ofErrno(firstError).toLocal8Bit().constData());
+    }
+    return 1;
+}
+
+} // namespace StandardOutput

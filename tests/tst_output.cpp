@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every file and stream the program writes, under the faults a user meets: a full disk, a FIFO, a
+// device, a socket, and a standard output that is full, closed or has lost its reader. The real
+// program runs in a process of its own; the window's print to a file runs here.
+#include "program.h"
+#include "regional.h"
+#include "strappingpages.h"
+#include "strappingpreview.h"
+
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+Run run(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral(ND_PROGRAM), arguments);
+}
+
+// The program under a shell that sets up its standard output first.
+Run runBehind(const QString &shell, const QStringList &arguments)
+{
+    return runProgram(QStringLiteral("bash"),
+                      QStringList{"-c", shell, QStringLiteral(ND_PROGRAM)} << arguments);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// A whole PDF, as poppler reads it without a complaint.
+bool wholePdf(const QString &path)
+{
+    QProcess info;
+    info.start("pdfinfo", {path});
+    return contents(path).trimmed().endsWith("%%EOF") && info.waitForFinished() &&
+           info.exitCode() == 0 && info.readAllStandardError().isEmpty();
+}
+
+mode_t typeOf(const char *path)
+{
+    struct stat s
+    {
+    };
+    return ::lstat(path, &s) == 0 ? s.st_mode & S_IFMT : 0;
+}
+
+// A filesystem of 64 KiB of its own (tmpfs, which needs root to mount), for a disk that fills.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &where) : m_path(where)
+    {
+        QDir().mkpath(where);
+        m_mounted = ::geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k",
+                                                                    "tmpfs", where}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted) {
+            QProcess::execute("umount", {m_path});
+        }
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString filePath(const QString &name) const { return m_path + '/' + name; }
+
+    // Fills the disk until `bytes` are left free.
+    bool leaveFree(qint64 bytes) const
+    {
+        struct statvfs s
+        {
+        };
+        if (::statvfs(QFile::encodeName(m_path).constData(), &s) != 0) {
+            return false;
+        }
+        const qint64 fill = qint64(s.f_bavail) * qint64(s.f_frsize) - bytes;
+        return fill >= 0 && write(filePath("relleno"), QByteArray(fill, 'x'));
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+// A listening UNIX socket at the path, closed with the object.
+class Socket
+{
+public:
+    explicit Socket(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof address.sun_path - 1, std::size_t(name.size())));
+        m_bound = ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~Socket() { ::close(m_fd); }
+    Socket(const Socket &) = delete;
+    Socket &operator=(const Socket &) = delete;
+    bool bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
+const QString kNoSpace = QStringLiteral("no queda espacio en el disco");
+} // namespace
+
+class tst_Output : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void printToAFileOnAFullDisk_data();
+    void printToAFileOnAFullDisk();
+    void specialFiles_data();
+    void specialFiles();
+    void fifoWithAReaderGetsTheWholeTable();
+    void lostStandardOutputIsAFailure_data();
+    void lostStandardOutputIsAFailure();
+    void aReaderGoneIsQuiet_data();
+    void aReaderGoneIsQuiet();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_Output::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("tank");
+    QTest::addColumn<int>("free");   // KiB left free beside the old file
+    QTest::addColumn<int>("status"); // -1: either done or refused, as the space allows
+    QTest::newRow("a CSV larger than the disk")
+        << "tabla.csv" << QStringList{"-d", "5000"} << 40 << 1;
+    for (const int free : {4, 12, 16, 20, 24, 28, 36}) {
+        QTest::addRow("a PDF with %d KiB free", free)
+            << "tabla.pdf" << QStringList{"-d", "140"} << free
+            << (free <= 12   ? 1
+                : free >= 36 ? 0
+                             : -1);
+    }
+}
+
+// Whatever the space left, the file is either the whole new table (status 0) or the old file
+// byte for byte (status 1, with one Spanish line naming the full disk); nothing else is left.
+void tst_Output::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, tank);
+    QFETCH(int, free);
+    QFETCH(int, status);
+    const SmallDisk disk(m_dir.filePath("disco"));
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    const QString path = disk.filePath(name);
+    const QByteArray old = "el fichero de antes\n";
+    QVERIFY(write(path, old));
+    QVERIFY(disk.leaveFree(qint64(free) * 1024));
+    const Run r = run(QStringList{"aforo", "-l", "1", "-o", path} << tank);
+    if (status != -1) {
+        QCOMPARE(r.status, status);
+    }
+    if (r.status == 0) {
+        QCOMPARE(r.err, QString());
+        QVERIFY(wholePdf(path));
+    } else {
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QString("nivel-deposito: no se puede escribir «%1»: %2\n")
+                            .arg(path.right(40).prepend(path.size() > 40 ? "…" : ""), kNoSpace));
+        QCOMPARE(contents(path), old);
+    }
+    QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
+}
+
+void tst_Output::printToAFileOnAFullDisk_data()
+{
+    QTest::addColumn<int>("free"); // KiB
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("no room") << 8 << false;
+    QTest::newRow("room enough") << 40 << true;
+}
+
+// The window's print preview saving the table as a PDF: the file is whole, or the old one stays
+// and a message says why.
+void tst_Output::printToAFileOnAFullDisk()
+{
+    QFETCH(int, free);
+    QFETCH(bool, fits);
+    const SmallDisk disk(m_dir.filePath("disco"));
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    const QString path = disk.filePath("tabla.pdf");
+    const QByteArray old = "el fichero de antes\n";
+    QVERIFY(write(path, old));
+    QVERIFY(disk.leaveFree(qint64(free) * 1024));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(StrappingPages::a4());
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            said = box->icon() == QMessageBox::Warning ? box->text() : "(not a warning)";
+            box->accept();
+        }
+    });
+    QWidget parent;
+    printStrappingPages(&parent, StrappingPages(1, 140, 1, "."), &printer);
+    if (fits) {
+        QCOMPARE(said, QString());
+        QVERIFY(wholePdf(path));
+    } else {
+        QVERIFY2(said.contains(kNoSpace) && said.contains(path), qPrintable(said));
+        QCOMPARE(contents(path), old);
+    }
+}
+
+void tst_Output::specialFiles_data()
+{
+    QTest::addColumn<QString>("target"); // what the link named in -o points to
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a link to a null device") << "null" << 0 << QString();
+    QTest::newRow("a link to a full device") << "full" << 1 << kNoSpace;
+    QTest::newRow("a socket") << "socket" << 2 << "es un socket, no un fichero";
+}
+
+// A device is written through, never replaced by a regular file; a full one is a failure; a
+// socket takes no table. The devices are nodes of the test's own, twins of /dev/null and
+// /dev/full, so that a fault here cannot take the system's.
+void tst_Output::specialFiles()
+{
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const QString path = m_dir.filePath(target);
+    const QByteArray node = QFile::encodeName(path);
+    std::optional<Socket> socket;
+    if (target == "socket") {
+        QVERIFY(socket.emplace(path).bound());
+    } else if (::access(node.constData(), F_OK) != 0 &&
+               ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, target == "null" ? 3 : 7)) !=
+                   0) {
+        QSKIP("a device node of the test's own needs root");
+    }
+    const mode_t before = typeOf(node.constData());
+    const QString link = m_dir.filePath("enlace.csv");
+    QFile::remove(link);
+    QVERIFY(QFile::link(path, link));
+    const Run r = run({"aforo", "-l", "1", "-d", "140", "-o", link});
+    QCOMPARE(r.status, status);
+    QVERIFY2(said.isEmpty() ? r.err.isEmpty() : r.err.contains(said) && r.err.count('\n') == 1,
+             qPrintable(r.err));
+    QCOMPARE(typeOf(node.constData()), before);
+    QCOMPARE(typeOf(QFile::encodeName(link).constData()), mode_t(S_IFLNK));
+}
+
+void tst_Output::fifoWithAReaderGetsTheWholeTable()
+{
+    const QString fifo = m_dir.filePath("tuberia.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    QVERIFY(reader.waitForStarted());
+    const Run r = run({"aforo", "-l", "1", "-d", "140", "-o", fifo});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             run({"aforo", "-l", "1", "-d", "140"}).out);
+    QCOMPARE(typeOf(QFile::encodeName(fifo).constData()), mode_t(S_IFIFO));
+}
+
+void tst_Output::lostStandardOutputIsAFailure_data()
+{
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reason");
+    const QStringList commands[] = {{"volumen", "-l", "1", "-d", "140", "-a", "70"},
+                                    {"aforo", "-l", "1", "-d", "140"},
+                                    {"altura", "-l", "1", "-d", "140", "-v", "2000"},
+                                    {"--help"},
+                                    {"--version"}};
+    for (const QStringList &command : commands) {
+        QTest::addRow("%s to a full device", qPrintable(command.first()))
+            << R"(exec "$0" "$@" >/dev/full)" << command << kNoSpace;
+        QTest::addRow("%s to a closed output", qPrintable(command.first()))
+            << R"(exec "$0" "$@" >&-)" << command << "está cerrada";
+    }
+}
+
+// Nothing written is no success: status 1 and one Spanish line.
+void tst_Output::lostStandardOutputIsAFailure()
+{
+    QFETCH(QString, shell);
+    QFETCH(QStringList, args);
+    QFETCH(QString, reason);
+    const Run r = runBehind(shell, args);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, "nivel-deposito: no se puede escribir en la salida estándar: " + reason + "\n");
+}
+
+void tst_Output::aReaderGoneIsQuiet_data()
+{
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<int>("status");
+    // Killed by SIGPIPE, as a shell's pipeline expects; with SIGPIPE ignored, status 1.
+    QTest::newRow("SIGPIPE as it comes") << R"("$0" "$@" | head -c 1 >/dev/null;
+                                            kill -l ${PIPESTATUS[0]})"
+                                         << 0;
+    QTest::newRow("SIGPIPE ignored") << R"(trap "" PIPE; "$0" "$@" | head -c 1 >/dev/null;
+                                         exit ${PIPESTATUS[0]})"
+                                     << 1;
+}
+
+// A reader that has gone away, as `head` does, is no news to the user.
+void tst_Output::aReaderGoneIsQuiet()
+{
+    QFETCH(QString, shell);
+    QFETCH(int, status);
+    const Run r = runBehind(shell, {"aforo", "-l", "1", "-d", "99999"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, status);
+    if (status == 0) {
+        QCOMPARE(r.out, "PIPE\n");
+    }
+}
+
+QTEST_MAIN(tst_Output)
+#include "tst_output.moc"
