@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deposito.h"
 
+#include "accessibility.h"
 #include "drggaug.h"
 #include "frames.h"
 #include "numbertext.h"
@@ -53,6 +54,7 @@ double CalculaVolumen(std::int32_t L, double D, double H)
 TForm1::TForm1(QWidget *parent) : TForm(QSize(655, 515), parent)
 {
     Form1 = this;
+    Accessibility::install();
     createControls();
     connectEvents();
     FormCreate(this);

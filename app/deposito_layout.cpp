@@ -9,7 +9,6 @@
 #include "fonts.h"
 #include "frames.h"
 #include "identity.h"
-#include "memoaccessible.h"
 #include "pictures.h"
 #include "strappingpreview.h"
 #include "tbevel.h"
@@ -104,7 +103,6 @@ TImage *laterImage(QWidget *parent, const char *name, QRect geometry, const QStr
 // A borderless white memo that wraps its lines and has no scroll bars; Tab leaves it.
 QPlainTextEdit *memo(QWidget *parent, const char *name, QRect geometry, const QStringList &lines)
 {
-    MemoAccessible::install();
     auto *m = named(new QPlainTextEdit(parent), name);
     // The text before the font: a font given to an empty memo lays out its empty line at once,
     // loading the face at start; given to a memo with text, it only marks the lines for layout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reabout.h"
 
+#include "accessibility.h"
 #include "accessiblefactory.h"
 #include "centring.h"
 #include "containeraccessible.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 using Fonts::Face;
 
@@ -35,6 +37,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     AboutBox = this;
+    Accessibility::install();
     // A dialog with its texts, without the bevel line.
     installAccessibleAs<TAboutBox, ContainerAccessible, QAccessible::Dialog>();
     createControls();
@@ -137,7 +140,9 @@ void TAboutBox::Label6Click(QObject *)
 void TAboutBox::showEvent(QShowEvent *event)
 {
     // Centred on the screen whenever it is shown, with the focus on "OK".
-    centreOnScreen(this);
+    if (const QScreen *s = screen()) {
+        move(centredOn(*s, frameGeometry().size()));
+    }
     QDialog::showEvent(event);
     OKButton->setFocus(Qt::ActiveWindowFocusReason);
 }

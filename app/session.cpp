@@ -2,7 +2,9 @@
 #include "session.h"
 
 #include "deposito.h"
+#if ND_HAVE_XCB
 #include "lostwindow.h"
+#endif
 #include "pictures.h"
 
 #include <QApplication>
@@ -15,9 +17,6 @@ Session::Session()
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(Pictures::asStored(QStringLiteral("icon")))));
     m_form = std::make_unique<TForm1>();
-    // A main window destroyed from outside ends the program as "Salir" does.
-    m_lostForm =
-        std::make_unique<LostWindow>(m_form.get(), [this] { m_form->SalirClick(nullptr); });
 }
 
 Session::~Session() = default;
@@ -25,4 +24,9 @@ Session::~Session() = default;
 void Session::show()
 {
     m_form->show();
+#if ND_HAVE_XCB
+    // A main window destroyed from outside ends the program as "Salir" does.
+    m_lostForm = std::make_unique<LostWindow>(m_form->windowHandle(),
+                                              [this] { m_form->SalirClick(nullptr); });
+#endif
 }

@@ -19,5 +19,7 @@ public:
 
 private:
     std::unique_ptr<TForm1> m_form;
+#if ND_HAVE_XCB
     std::unique_ptr<LostWindow> m_lostForm;
+#endif
 };

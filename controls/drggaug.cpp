@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drggaug.h"
-#include "accessiblefactory.h"
 
-#include "valueaccessible.h"
-
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,26 +25,10 @@ void fill(QPainter &p, int left, int top, int right, int bottom, const QColor &c
     }
 }
 
-// The gauge to assistive technology: a slider with its value, minimum and maximum.
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("TDragGauge") || !object->isWidgetType()) {
-        return nullptr;
-    }
-    auto *g = static_cast<TDragGauge *>(object);
-    return new ValueAccessible(g, QAccessible::Slider,
-                               {[g] { return g->CurValue(); }, [] { return 0; },
-                                [g] { return g->MaxValue(); },
-                                [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
-                                [g](int v) { g->setCurValue(v); }, nullptr});
-}
-
 } // namespace
 
 TDragGauge::TDragGauge(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory<accessibleFactory>();
-
     resize(200, 110);
     // Every paint covers every pixel: nothing to erase beforehand.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frames.h"
 
-#include "accessiblefactory.h"
-
 #include <QPainter>
 #include <QTimer>
 
@@ -10,7 +8,6 @@
 
 TPlayFrame::TPlayFrame(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleAs<TPlayFrame, QAccessibleWidget, QAccessible::Graphic>();
     FImagenBMP = QImage(60, 60, QImage::Format_RGB32);
     FImagenBMP.fill(Qt::black);
     FNFrames = 1;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "deposito.h"
-#include "memoaccessible.h"
 #include "tbevel.h"
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
@@ -135,7 +135,7 @@ void tst_Accessible::keysTurnThePagesAndTheFocusFollows()
 
 void tst_Accessible::memoIsOneText()
 {
-    MemoAccessible::install();
+    Accessibility::install();
     QPlainTextEdit memo;
     memo.setPlainText(QStringLiteral("Una cuba\ncilíndrica"));
     memo.resize(200, 80);

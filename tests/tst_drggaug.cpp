@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "drggaug.h"
 
 #include <QAccessible>
@@ -66,6 +67,7 @@ class tst_DragGauge : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Accessibility::install(); }
     void construction();
     void scaleByPercent_data();
     void scaleByPercent();

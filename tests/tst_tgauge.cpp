@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "tgauge.h"
 
 #include <QAccessible>
@@ -50,6 +51,7 @@ class tst_TGauge : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Accessibility::install(); }
     void percentAndFill_data();
     void percentAndFill();
     void progressIsLimited();

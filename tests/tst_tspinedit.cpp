@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "tspinedit.h"
 
 #include <QAccessible>
@@ -61,6 +62,7 @@ private slots:
     void init() { m_beeps = 0; }
     void initTestCase()
     {
+        Accessibility::install();
         TSpinEdit::Beep = [this] { ++m_beeps; };
     }
     void noLimitWhenMinEqualsMax();

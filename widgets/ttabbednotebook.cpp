@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ttabbednotebook.h"
 
-#include "notebookaccessible.h"
-
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTimer>
 
 TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
 {
@@ -17,7 +17,6 @@ TTabbedNotebook::TTabbedNotebook(QWidget *parent) : QWidget(parent), m_tabs(new 
     m_tabs->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &TTabbedNotebook::showPage);
     setFocusProxy(m_tabs);
-    NotebookAccessible::install();
     // The keys every notebook of the desktop takes to turn its pages, from anywhere in the window.
     const auto turnPages = [this](std::initializer_list<QKeySequence> keys, int by) {
         for (const QKeySequence &key : keys) {
@@ -82,6 +81,35 @@ QWidget *focusTargetIn(QWidget *page)
     }
     return nullptr;
 }
+// Tells assistive technology that the page shown changed from one tab to another.
+void tellPageChanged(QTabBar *tabs, int from, int to)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs);
+    for (int index : {from, to}) {
+        if (QAccessibleInterface *tab = list != nullptr ? list->child(index) : nullptr) {
+            QAccessible::State selected;
+            selected.selected = true;
+            QAccessibleStateChangeEvent changed(tab, selected);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}
+
+// Tells assistive technology that the tab of the page shown has the focus, as the strip gets it,
+// after the strip's own focus event, which tells of the strip alone.
+void tellTabsFocused(QTabBar *tabs)
+{
+    QTimer::singleShot(0, tabs, [tabs] {
+        if (QAccessible::isActive() && tabs->hasFocus() && tabs->currentIndex() >= 0) {
+            QAccessibleEvent focus(tabs, QAccessible::Focus);
+            focus.setChild(tabs->currentIndex());
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
+}
 } // namespace
 
 // The focus on a page that goes away moves onto the page that comes, as in Qt's own tab widget.
@@ -91,7 +119,7 @@ void TTabbedNotebook::showPage(int index)
     QWidget *shown = m_pages.value(index);
     const bool focusWasOnPage =
         previous != nullptr && previous->isAncestorOf(window()->focusWidget());
-    NotebookAccessible::pageChanged(m_tabs, m_shownIndex, index);
+    tellPageChanged(m_tabs, m_shownIndex, index);
     m_shownIndex = index;
     // The new page first and the focus onto it, so that the focus never passes through a control
     // outside both pages on its way.
@@ -156,7 +184,7 @@ void TTabbedNotebook::resizeEvent(QResizeEvent *)
 bool TTabbedNotebook::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tabs && event->type() == QEvent::FocusIn) {
-        NotebookAccessible::tabsFocused(m_tabs);
+        tellTabsFocused(m_tabs);
     }
     if (watched == m_tabs && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

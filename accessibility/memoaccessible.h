@@ -15,8 +15,6 @@ class MemoAccessible : public QAccessibleWidget,
 public:
     explicit MemoAccessible(QPlainTextEdit *memo);
 
-    static void install();
-
     void *interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;

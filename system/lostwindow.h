@@ -3,7 +3,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
-#include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -13,7 +13,7 @@
 class LostWindow : public QAbstractNativeEventFilter
 {
 public:
-    LostWindow(QWidget *window, std::function<void()> lost);
+    LostWindow(QWindow *window, std::function<void()> lost);
     ~LostWindow() override;
     LostWindow(const LostWindow &) = delete;
     LostWindow &operator=(const LostWindow &) = delete;
@@ -21,6 +21,6 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QPointer<QWidget> m_window;
+    QPointer<QWindow> m_window;
     std::function<void()> m_lost;
 };

@@ -12,11 +12,6 @@ MemoAccessible::MemoAccessible(QPlainTextEdit *memo)
 {
 }
 
-void MemoAccessible::install()
-{
-    installAccessibleAs<QPlainTextEdit, MemoAccessible>();
-}
-
 QPlainTextEdit *MemoAccessible::memo() const
 {
     return static_cast<QPlainTextEdit *>(widget());

@@ -219,35 +219,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 } // namespace
 
-void NotebookAccessible::install()
+QAccessibleInterface *NotebookAccessible::factory(const QString &className, QObject *object)
 {
-    installAccessibleFactory<accessibleFactory>();
-}
-
-void NotebookAccessible::pageChanged(QTabBar *tabs, int from, int to)
-{
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs);
-    for (int index : {from, to}) {
-        if (QAccessibleInterface *tab = list != nullptr ? list->child(index) : nullptr) {
-            QAccessible::State selected;
-            selected.selected = true;
-            QAccessibleStateChangeEvent changed(tab, selected);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
-}
-
-void NotebookAccessible::tabsFocused(QTabBar *tabs)
-{
-    // After the strip's own focus event, which tells of the strip alone.
-    QTimer::singleShot(0, tabs, [tabs] {
-        if (QAccessible::isActive() && tabs->hasFocus() && tabs->currentIndex() >= 0) {
-            QAccessibleEvent focus(tabs, QAccessible::Focus);
-            focus.setChild(tabs->currentIndex());
-            QAccessible::updateAccessibility(&focus);
-        }
-    });
+    return accessibleFactory(className, object);
 }

@@ -27,11 +27,6 @@ SpinEditAccessible::SpinEditAccessible(TSpinEdit *spin)
 {
 }
 
-void SpinEditAccessible::install()
-{
-    installAccessibleAs<TSpinEdit, SpinEditAccessible>();
-}
-
 TSpinEdit *SpinEditAccessible::spin() const
 {
     return static_cast<TSpinEdit *>(widget());

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timage.h"
 
-#include "accessiblefactory.h"
-
 #include <QPainter>
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
-{
-    installAccessibleAs<TImage, QAccessibleWidget, QAccessible::Graphic>();
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 const QImage &TImage::Picture() const
 {

@@ -1,32 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tgauge.h"
-#include "accessiblefactory.h"
 
-#include "valueaccessible.h"
-
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
-// The level bar to assistive technology: a progress bar with its value and percentage.
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("TGauge") || !object->isWidgetType()) {
-        return nullptr;
-    }
-    auto *g = static_cast<TGauge *>(object);
-    return new ValueAccessible(g, QAccessible::ProgressBar,
-                               {[g] { return g->Progress(); }, [g] { return g->MinValue(); },
-                                [g] { return g->MaxValue(); },
-                                [g] { return QStringLiteral("%1%").arg(g->PercentDone()); },
-                                nullptr, nullptr});
-}
-} // namespace
-
 TGauge::TGauge(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory<accessibleFactory>();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

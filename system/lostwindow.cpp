@@ -6,7 +6,7 @@
 
 #include <xcb/xcb.h>
 
-LostWindow::LostWindow(QWidget *window, std::function<void()> lost)
+LostWindow::LostWindow(QWindow *window, std::function<void()> lost)
     : m_window(window), m_lost(std::move(lost))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -19,8 +19,7 @@ LostWindow::~LostWindow()
 
 bool LostWindow::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || !m_window ||
-        !m_window->testAttribute(Qt::WA_WState_Created)) {
+    if (eventType != "xcb_generic_event_t" || !m_window || m_window->handle() == nullptr) {
         return false;
     }
     const auto *event = static_cast<const xcb_generic_event_t *>(message);

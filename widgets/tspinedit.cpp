@@ -2,7 +2,6 @@
 #include "tspinedit.h"
 
 #include "regional.h"
-#include "spineditaccessible.h"
 #include "wholenumber.h"
 
 #include <QAccessible>
@@ -107,7 +106,6 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_repeat = new QTimer(this);
     m_repeat->setSingleShot(false);
     connect(m_repeat, &QTimer::timeout, this, &TSpinEdit::repeatTick);
-    SpinEditAccessible::install();
     connect(m_edit, &QLineEdit::textChanged, this, [this] {
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent changed(this, Value());

@@ -13,8 +13,6 @@ class SpinEditAccessible : public ValueAccessible
 public:
     explicit SpinEditAccessible(TSpinEdit *spin);
 
-    static void install();
-
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
-#include "accessiblefactory.h"
 
 #include "centring.h"
-#include "containeraccessible.h"
 #include "regional.h"
 
+#include <QEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -13,8 +13,6 @@ TForm::TForm(QSize clientSize, QWidget *parent)
     : QWidget(parent), m_clientSize(clientSize), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
       m_vertical(new QScrollBar(Qt::Vertical, this))
 {
-    // The window as a screen reader meets it: a frame with its title, holding its controls.
-    installAccessibleAs<TForm, ContainerAccessible, QAccessible::Window>();
     setFocusPolicy(Qt::NoFocus); // the Tab key goes round the controls only
     // The window's background is the desktop's face colour.
     QPalette face = palette();
@@ -37,7 +35,9 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
-        centreOnScreen(this);
+        if (const QScreen *s = screen()) {
+            move(centredOn(*s, frameGeometry().size()));
+        }
     }
     QWidget::showEvent(event);
 }

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
+
+#include "accessiblefactory.h"
+#include "containeraccessible.h"
+#include "drggaug.h"
+#include "frames.h"
+#include "memoaccessible.h"
+#include "notebookaccessible.h"
+#include "spineditaccessible.h"
+#include "tform.h"
+#include "tgauge.h"
+#include "timage.h"
+#include "tspinedit.h"
+#include "valueaccessible.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+// The level bar: a progress bar with its value and percentage.
+QAccessibleInterface *levelBar(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TGauge") || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto *g = static_cast<TGauge *>(object);
+    return new ValueAccessible(g, QAccessible::ProgressBar,
+                               {[g] { return g->Progress(); }, [g] { return g->MinValue(); },
+                                [g] { return g->MaxValue(); },
+                                [g] { return QStringLiteral("%1%").arg(g->PercentDone()); },
+                                nullptr, nullptr});
+}
+
+// The drag gauge: a slider with its value, minimum and maximum, which assistive technology may set.
+QAccessibleInterface *dragGauge(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TDragGauge") || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto *g = static_cast<TDragGauge *>(object);
+    return new ValueAccessible(g, QAccessible::Slider,
+                               {[g] { return g->CurValue(); }, [] { return 0; },
+                                [g] { return g->MaxValue(); },
+                                [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
+                                [g](int v) { g->setCurValue(v); }, nullptr});
+}
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    // The window as a screen reader meets it: a frame with its title, holding its controls.
+    installAccessibleAs<TForm, ContainerAccessible, QAccessible::Window>();
+    installAccessibleAs<TImage, QAccessibleWidget, QAccessible::Graphic>();
+    installAccessibleAs<TPlayFrame, QAccessibleWidget, QAccessible::Graphic>();
+    installAccessibleAs<TSpinEdit, SpinEditAccessible>();
+    installAccessibleAs<QPlainTextEdit, MemoAccessible>();
+    installAccessibleFactory<levelBar>();
+    installAccessibleFactory<dragGauge>();
+    installAccessibleFactory<NotebookAccessible::factory>();
+}
+
+} // namespace Accessibility
