@@ -11,12 +11,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
 // Without a display the toolkit would abort; say so plainly instead.
-bool haveDisplay()
+bool haveDisplay(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     if (platform != nullptr && *platform != '\0') {
         return true;
@@ -33,14 +39,17 @@ int main(int argc, char *argv[])
     if (CommandLine::wanted(argc, argv)) {
         return CommandLine::run(argc, argv);
     }
-    if (!haveDisplay()) {
+    if (!haveDisplay(argc, argv)) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
     std::optional<QApplication> application;
     {
-        const PlatformCheck check;
+        PlatformCheck check;
         application.emplace(argc, argv);
+        if (!check.hasScreen()) {
+            return 1;
+        }
     }
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platformcheck.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -44,6 +45,18 @@ PlatformCheck::PlatformCheck()
 PlatformCheck::~PlatformCheck()
 {
     qInstallMessageHandler(previous);
+}
+
+bool PlatformCheck::hasScreen()
+{
+    qInstallMessageHandler(previous);
+    // A platform that starts with no screen (a frame buffer that cannot be opened) would abort at
+    // the first window.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fputs(kNoDisplay, stderr);
+        held.clear();
+        return false;
+    }
     for (const Held &h : std::as_const(held)) {
         const QByteArray file = h.file.toUtf8(), function = h.function.toUtf8(),
                          category = h.category.toUtf8();
@@ -53,4 +66,5 @@ PlatformCheck::~PlatformCheck()
         qt_message_output(h.type, context, h.text);
     }
     held.clear();
+    return true;
 }

@@ -4,7 +4,7 @@
 // While one lives, a window system that cannot be reached (a stale DISPLAY, a dead Wayland socket,
 // an unknown QT_QPA_PLATFORM) ends the program with one Spanish line and exit status 1, where the
 // toolkit would abort with its own English advice. The toolkit's other messages meanwhile are
-// held, and given on when it goes.
+// held.
 class PlatformCheck
 {
 public:
@@ -12,6 +12,10 @@ public:
     ~PlatformCheck();
     PlatformCheck(const PlatformCheck &) = delete;
     PlatformCheck &operator=(const PlatformCheck &) = delete;
+
+    // Once the application is made: whether it has a screen to show windows on. If so, the held
+    // messages are given on; if not, the Spanish line is written in their place.
+    bool hasScreen();
 };
 
 // The line that says there is no display to open the window on.

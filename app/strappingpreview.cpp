@@ -39,7 +39,7 @@ void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter 
     if (reason.isEmpty()) {
         const QByteArray bytes = pages.pdf(printer->pageLayout());
         reason = QStringLiteral("no se pudo componer la tabla para imprimir");
-        if (!bytes.isEmpty() && Output::save(path, bytes, reason) == Output::Saved::Done) {
+        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
             return;
         }
     }

@@ -244,6 +244,11 @@ int aforo(const QStringList &arguments)
                                      "no «%2»")
                           .arg(Options::name(kOutput), Options::shownPath(path)));
     }
+    if (path.contains(QChar::ReplacementCharacter)) {
+        return refuse(QStringLiteral("%1 «%2» no es un nombre válido en la codificación del "
+                                     "sistema: elija un nombre con letras de ella")
+                          .arg(Options::name(kOutput), Options::shownPath(path)));
+    }
     if (const QString why = Output::unwritable(path); !why.isEmpty()) {
         return refuse(
             QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why));
@@ -253,15 +258,13 @@ int aforo(const QStringList &arguments)
                     .pdf(StrappingPages::a4())
               : Output::csv(tank->lengthM, tank->diameterCm, *step);
     QString reason = QStringLiteral("no se pudo componer la tabla para imprimir");
-    const Output::Saved saved =
-        bytes.isEmpty() ? Output::Saved::NotCompleted : Output::save(path, bytes, reason);
-    if (saved == Output::Saved::Done) {
+    if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
         return 0;
     }
     std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
                  Options::shownPath(path).toLocal8Bit().constData(),
                  reason.toLocal8Bit().constData());
-    return saved == Output::Saved::NotOpened ? 2 : 1;
+    return 1;
 }
 
 enum class ToolkitOption { None, Flag, WithValue };

@@ -60,7 +60,9 @@ std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
 {
     static const QRegularExpression grouped(QStringLiteral("^\\s*([+-]?\\d+)\\.(\\d{3})\\s*$"));
     const QRegularExpressionMatch m = grouped.match(text);
-    if (thousandsSeparator != QLatin1String(".") || !m.hasMatch()) {
+    // "0.000" is nought either way.
+    if (thousandsSeparator != QLatin1String(".") || !m.hasMatch() ||
+        (m.captured(1).toLongLong() == 0 && m.captured(2) == QLatin1String("000"))) {
         return std::nullopt;
     }
     QString decimals = m.captured(2);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
+#include "options.h"
 #include "reasons.h"
 #include "strapping.h"
 
@@ -50,28 +51,29 @@ bool straightThrough(const QString &path)
 }
 
 // A FIFO or a device is no file to replace: its reader or driver takes the bytes as they come.
-Saved writeThrough(const QString &path, const QByteArray &bytes, QString &reason)
+bool writeThrough(const QString &path, const QByteArray &bytes, QString &reason)
 {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = Reasons::ofErrno(errno, file.errorString());
-        return Saved::NotOpened;
+        return false;
     }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         reason = Reasons::ofErrno(errno ? errno : EIO, file.errorString());
-        return Saved::NotCompleted;
+        return false;
     }
-    return Saved::Done;
+    return true;
 }
 
 // The error that kept the bytes from the disk, or 0. A filesystem that allocates late reports a
 // full disk at the sync, not on write; one that cannot sync is no failure of ours.
 int writeAndSync(QSaveFile &file, const QByteArray &bytes)
 {
+    // The file's own buffer takes a small table whole: only the flush meets a full disk.
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         return errno != 0 ? errno : EIO;
     }
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
@@ -80,25 +82,25 @@ int writeAndSync(QSaveFile &file, const QByteArray &bytes)
     return 0;
 }
 
-Saved replaceWhole(const QString &path, const QByteArray &bytes, QString &reason)
+bool replaceWhole(const QString &path, const QByteArray &bytes, QString &reason)
 {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = Reasons::ofErrno(errno, file.errorString());
-        return Saved::NotOpened;
+        return false;
     }
     if (const int error = writeAndSync(file, bytes); error != 0) {
         reason = Reasons::ofErrno(error, file.errorString());
         file.cancelWriting(); // the temporary file goes with `file`
-        return Saved::NotCompleted;
+        return false;
     }
     errno = 0;
     if (!file.commit()) {
         reason = Reasons::ofErrno(errno, file.errorString());
-        return Saved::NotCompleted;
+        return false;
     }
-    return Saved::Done;
+    return true;
 }
 } // namespace
 
@@ -130,14 +132,20 @@ QString unwritable(const QString &path)
     } else if (type && *type == S_IFSOCK) {
         return QStringLiteral("es un socket, no un fichero");
     }
+    if (const auto type = typeAt(path); !type && errno == ELOOP) {
+        return Reasons::ofErrno(ELOOP);
+    }
     const QFileInfo folder(target.absolutePath());
+    if (folder.exists() && !folder.isDir()) {
+        return QStringLiteral("%1 no es una carpeta").arg(Options::shownPath(folder.filePath()));
+    }
     if (!folder.isDir()) {
-        return QStringLiteral("no existe la carpeta %1").arg(folder.filePath());
+        return QStringLiteral("no existe la carpeta %1").arg(Options::shownPath(folder.filePath()));
     }
     return {};
 }
 
-Saved save(const QString &path, const QByteArray &bytes, QString &reason)
+bool save(const QString &path, const QByteArray &bytes, QString &reason)
 {
     return straightThrough(path) ? writeThrough(path, bytes, reason)
                                  : replaceWhole(path, bytes, reason);

@@ -23,12 +23,10 @@ QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepC
 // a special file that takes no table (a block device, a socket).
 QString unwritable(const QString &path);
 
-enum class Saved { Done, NotOpened, NotCompleted };
-
 // Writes `bytes` to `path`. A regular file (or a new one) is written beside its target and
 // renamed into place once complete and on the disk; a FIFO or a character device, reached
 // directly or through links, gets the bytes straight. When that fails, `reason` holds why, in
-// Spanish, and a regular file is as it was.
-Saved save(const QString &path, const QByteArray &bytes, QString &reason);
+// Spanish, a regular file is as it was, and the result is false.
+bool save(const QString &path, const QByteArray &bytes, QString &reason);
 
 } // namespace Output

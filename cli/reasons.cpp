@@ -39,7 +39,7 @@ QString ofErrno(int error, const QString &fallback)
     case ENFILE:
         return QStringLiteral("hay demasiados ficheros abiertos");
     case EBADF:
-        return QStringLiteral("está cerrada");
+        return QStringLiteral("no está abierta para escribir");
     case EPIPE:
         return QStringLiteral("nadie lee al otro lado");
     case EBUSY:

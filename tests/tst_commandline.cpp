@@ -53,6 +53,7 @@ private slots:
     void windowNeedsAReachableDisplay();
     void groupedThousandsAreAmbiguousInSpanish_data();
     void groupedThousandsAreAmbiguousInSpanish();
+    void outputNameNotInTheSystemsEncoding();
     void chartLabelsStayOnThePageAndApart_data();
     void chartLabelsStayOnThePageAndApart();
 
@@ -223,6 +224,8 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "tabla.txt"} << "-o (--salida)";
     QTest::newRow("output is a folder")
         << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "DIR.csv"} << "carpeta";
+    QTest::newRow("output under a file")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "OUT/x.csv"} << "no es una carpeta";
     QTest::newRow("output in no folder")
         << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "DIR.csv/no/x.csv"} << "carpeta";
     QTest::newRow("litres above the capacity")
@@ -245,9 +248,15 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"volumen", "-l1", "-d140", "-a140"} << "«-l1»: ¿quería decir «-l 1»?";
     QTest::newRow("a long option misspelt")
         << QStringList{"volumen", "--longitu=1", "-d", "1", "-a", "1"} << "«--longitu=1»";
-    QTest::newRow("control characters in a value")
-        << QStringList{"volumen", "-l", "a\x01" "b\nc\x1b[2J\u202e", "-d", "1", "-a", "1"}
-        << "«a\\x01b\\nc\\x1b[2J\\u202e»";
+    QTest::newRow("control characters in a value") << QStringList{"volumen",
+                                                                  "-l",
+                                                                  "a\x01"
+                                                                  "b\nc\x1b[2J\u202e",
+                                                                  "-d",
+                                                                  "1",
+                                                                  "-a",
+                                                                  "1"}
+                                                   << "«a\\x01b\\nc\\x1b[2J\\u202e»";
     QTest::newRow("a value of 100 KiB")
         << QStringList{"volumen", "-l", QString(100 * 1024, 'x'), "-d", "1", "-a", "1"}
         << "«" + QString(40, 'x') + "…»";
@@ -398,6 +407,8 @@ void tst_CommandLine::windowNeedsAReachableDisplay_data()
                                          << "nonesuch";
     QTest::newRow("a dead Wayland socket") << QStringList{} << "WAYLAND_DISPLAY"
                                            << "wayland-77";
+    QTest::newRow("a frame buffer that cannot be opened") << QStringList{} << "QT_QPA_PLATFORM"
+                                                          << "linuxfb:fb=/nonexistent";
     QTest::newRow("the toolkit's own option, no display")
         << QStringList{"-style", "Fusion"} << "DISPLAY" << QString();
 }
@@ -431,6 +442,8 @@ void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish_data()
         << "12.500" << 2 << "«12.500» puede ser 12,5 litros o 12500 litros: escriba 12,5 o 12500";
     QTest::newRow("two decimals are no thousands") << "es_ES.UTF-8"
                                                    << "2.00" << 0 << "1,08 cm";
+    QTest::newRow("nought either way") << "es_ES.UTF-8"
+                                       << "0.000" << 0 << "0,00 cm";
     QTest::newRow("a full stop groups nothing in C") << "C.UTF-8"
                                                      << "2.000" << 0 << "1.08 cm";
 }
@@ -446,6 +459,19 @@ void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish()
     const Run r = run({"altura", "-l", "1", "-d", "140", "-v", litres}, locale);
     QCOMPARE(r.status, status);
     QVERIFY2((status == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+}
+
+// A name whose bytes the locale cannot read would be written under another name: refused.
+void tst_CommandLine::outputNameNotInTheSystemsEncoding()
+{
+    const QString folder = m_dir.filePath("bytes");
+    QVERIFY(QDir().mkpath(folder));
+    const Run r = runProgram(
+        "bash", {"-c", R"(exec "$0" aforo -l 1 -d 140 -o "$1"/$'o\xff.csv')", ND_PROGRAM, folder});
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains("no es un nombre válido en la codificación del sistema"),
+             qPrintable(r.err));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
 }
 
 void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()

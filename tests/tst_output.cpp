@@ -157,6 +157,8 @@ void tst_Output::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<QStringList>("tank");
     QTest::addColumn<int>("free");   // KiB left free beside the old file
     QTest::addColumn<int>("status"); // -1: either done or refused, as the space allows
+    QTest::newRow("a CSV within the file's own buffer")
+        << "tabla.csv" << QStringList{"-d", "140"} << 0 << 1;
     QTest::newRow("a CSV larger than the disk")
         << "tabla.csv" << QStringList{"-d", "5000"} << 40 << 1;
     for (const int free : {4, 12, 16, 20, 24, 28, 36}) {
@@ -252,6 +254,7 @@ void tst_Output::specialFiles_data()
     QTest::newRow("a link to a null device") << "null" << 0 << QString();
     QTest::newRow("a link to a full device") << "full" << 1 << kNoSpace;
     QTest::newRow("a socket") << "socket" << 2 << "es un socket, no un fichero";
+    QTest::newRow("a link that loops") << "bucle.csv" << 2 << "demasiados enlaces simbólicos";
 }
 
 // A device is written through, never replaced by a regular file; a full one is a failure; a
@@ -265,16 +268,19 @@ void tst_Output::specialFiles()
     const QString path = m_dir.filePath(target);
     const QByteArray node = QFile::encodeName(path);
     std::optional<Socket> socket;
+    const QString link = m_dir.filePath("enlace.csv");
+    QFile::remove(link);
     if (target == "socket") {
         QVERIFY(socket.emplace(path).bound());
+    } else if (target == "bucle.csv") {
+        QFile::remove(path);
+        QVERIFY(QFile::link(link, path));
     } else if (::access(node.constData(), F_OK) != 0 &&
                ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, target == "null" ? 3 : 7)) !=
                    0) {
         QSKIP("a device node of the test's own needs root");
     }
     const mode_t before = typeOf(node.constData());
-    const QString link = m_dir.filePath("enlace.csv");
-    QFile::remove(link);
     QVERIFY(QFile::link(path, link));
     const Run r = run({"aforo", "-l", "1", "-d", "140", "-o", link});
     QCOMPARE(r.status, status);
@@ -314,7 +320,7 @@ void tst_Output::lostStandardOutputIsAFailure_data()
         QTest::addRow("%s to a full device", qPrintable(command.first()))
             << R"(exec "$0" "$@" >/dev/full)" << command << kNoSpace;
         QTest::addRow("%s to a closed output", qPrintable(command.first()))
-            << R"(exec "$0" "$@" >&-)" << command << "está cerrada";
+            << R"(exec "$0" "$@" >&-)" << command << "no está abierta para escribir";
     }
 }
 
