@@ -199,7 +199,7 @@ void TForm1::createLevelPage(QWidget *page)
     const QFont figures = Fonts::font(Face::TimesNewRoman, 16);
     const QFont caption = Fonts::font(Face::TimesNewRoman, 13, true);
     const QFont large = Fonts::font(Face::TimesNewRoman, 35);
-    const QColor pane = TabbedNotebook1->paneColour();
+    const QColor pane = TabbedNotebook1->paneColor();
 
     LONGITUD = readOut(page, "LONGITUD", {499, 13}, QStringLiteral("LONGITUD"), figures, red, pane);
     DIAMETRO = readOut(page, "DIAMETRO", {499, 38}, QStringLiteral("DIAMETRO"), figures, red, pane);

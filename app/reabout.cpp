@@ -87,7 +87,7 @@ void TAboutBox::createControls()
     Label5->setFont(Fonts::font(Face::MsSansSerif, 13, true));
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(true);
-    Label5->setColour(QColor(255, 0, 0));
+    Label5->setTextColor(QColor(255, 0, 0));
     Label5->setCaption(Identity::series);
     QFont link = Fonts::font(Face::Arial, 12);
     link.setUnderline(true);

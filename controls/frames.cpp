@@ -57,11 +57,11 @@ void TPlayFrame::setBlinkRate(std::uint16_t rate)
     }
     FBlinkRate = rate;
     if (m_playTimer != nullptr) {
-        startTimer();
+        startPlayTimer();
     }
 }
 
-void TPlayFrame::startTimer()
+void TPlayFrame::startPlayTimer()
 {
     // A timer with no interval would tick without pause; a rate of 0 means no steps.
     if (FBlinkRate == 0) {
@@ -86,7 +86,7 @@ void TPlayFrame::setLedStatus(TLedStatus status)
     if (status == lsBlink) {
         m_playTimer = new QTimer(this);
         connect(m_playTimer, &QTimer::timeout, this, &TPlayFrame::PlayStep);
-        startTimer();
+        startPlayTimer();
     }
     update();
 }

@@ -59,7 +59,7 @@ protected:
 
 private:
     void keepFrameSize();
-    void startTimer();
+    void startPlayTimer();
 
     QImage FImagenBMP;
     QTimer *m_playTimer = nullptr;

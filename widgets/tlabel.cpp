@@ -17,12 +17,12 @@ TLabel *TLabel::create(QWidget *parent, QPoint at, const QString &caption, const
     auto *l = new TLabel(parent);
     l->move(at);
     l->setFont(font);
-    l->setColour(colour);
+    l->setTextColor(colour);
     l->setCaption(caption);
     return l;
 }
 
-void TLabel::setColour(const QColor &colour)
+void TLabel::setTextColor(const QColor &colour)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);

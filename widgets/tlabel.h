@@ -17,7 +17,7 @@ public:
     static TLabel *create(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
                           const QColor &colour);
 
-    void setColour(const QColor &colour);
+    void setTextColor(const QColor &colour);
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);

@@ -153,7 +153,7 @@ QStyleOptionTabWidgetFrame TTabbedNotebook::paneOption(const QRect &rect) const
     return opt;
 }
 
-QColor TTabbedNotebook::paneColour() const
+QColor TTabbedNotebook::paneColor() const
 {
     // The style's pane, drawn large enough that its middle lies clear of the frame.
     QImage pane(32, 32, QImage::Format_ARGB32_Premultiplied);

@@ -27,7 +27,7 @@ public:
     QTabBar *tabBar() const { return m_tabs; }
     void setTabFont(const QFont &font);
     // The one colour of the pane inside its frame, where the pages' controls lie.
-    QColor paneColour() const;
+    QColor paneColor() const;
     static QRect pageRect(QSize notebook)
     {
         return {4, 27, notebook.width() - 8, notebook.height() - 31};
