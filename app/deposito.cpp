@@ -7,7 +7,6 @@
 #include "numbertext.h"
 #include "reabout.h"
 #include "regional.h"
-#include "strapping.h"
 #include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"

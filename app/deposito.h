@@ -78,6 +78,7 @@ private:
     void createControls();
     void createHeadings(QWidget *form);
     void createLevelPage(QWidget *page);
+    void nameLevelPage();
     void createInformationPage(QWidget *page);
     void connectEvents();
     // The level bar and the tank picture from the gauge's percentage.

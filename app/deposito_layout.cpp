@@ -193,6 +193,44 @@ void TForm1::createHeadings(QWidget *form)
                     Fonts::font(Face::System, 15, true), purple);
 }
 
+namespace {
+// The level bar in eight steps, 0 to 7, with its percentage.
+TGauge *levelBar(QWidget *parent)
+{
+    auto *g = named(new TGauge(parent), "Gauge1");
+    g->setGeometry(26, 32, 26, 305);
+    g->setMinValue(0);
+    g->setMaxValue(7);
+    g->setProgress(0);
+    g->setForeColor(aqua);
+    g->setBackColor(teal);
+    g->setShowText(true);
+    return g;
+}
+
+// The gauge the liquid's height is dragged on, a percentage of the diameter.
+TDragGauge *heightGauge(QWidget *parent)
+{
+    auto *g = named(new TDragGauge(parent), "DragGauge1");
+    g->setGeometry(64, 307, 321, 20);
+    g->setCurValue(10);
+    g->setMaxValue(100);
+    g->setTextStyle(tsNone);
+    return g;
+}
+
+// The tank's picture, one of the seven frames of its strip.
+TPlayFrame *tankPicture(QWidget *parent)
+{
+    auto *f = named(new TPlayFrame(parent), "PlayFrame1");
+    f->move(66, 62);
+    const QImage tank = Pictures::asStored(QStringLiteral("tank-strip"));
+    f->setImagenBMP(&tank);
+    f->setNFrames(7);
+    return f;
+}
+} // namespace
+
 // Page 1 "Nivel depósito": the read-outs, the level bar, the spin edits, the gauge and the tank.
 void TForm1::createLevelPage(QWidget *page)
 {
@@ -208,14 +246,7 @@ void TForm1::createLevelPage(QWidget *page)
     ALTURA = readOut(page, "ALTURA", {499, 64}, QStringLiteral("ALTURA"), figures, red, pane);
     Label3 = label(page, "Label3", {415, 230}, QStringLiteral("Altura del agua (en cm)"));
     vol = readOut(page, "vol", {112, 346}, QStringLiteral("0"), large, blue, pane);
-    Gauge1 = named(new TGauge(page), "Gauge1");
-    Gauge1->setGeometry(26, 32, 26, 305);
-    Gauge1->setMinValue(0);
-    Gauge1->setMaxValue(7);
-    Gauge1->setProgress(0);
-    Gauge1->setForeColor(aqua);
-    Gauge1->setBackColor(teal);
-    Gauge1->setShowText(true);
+    Gauge1 = levelBar(page);
     Image2 = image(page, "Image2", {6, 24}, Pictures::opaque(QStringLiteral("scale")));
     Label7 = label(page, "Label7", {443, 64}, QStringLiteral("Altura:"), caption, navy);
     Label8 = label(page, "Label8", {427, 38}, QStringLiteral("Diámetro:"), caption, navy);
@@ -227,19 +258,15 @@ void TForm1::createLevelPage(QWidget *page)
     SpinEdit1 = spinEdit(page, "SpinEdit1", {453, 123, 48, 26}, 1);
     SpinEdit2 = spinEdit(page, "SpinEdit2", {453, 189, 48, 26}, 100);
     SpinEdit3 = spinEdit(page, "SpinEdit3", {453, 262, 49, 26}, 100);
-    DragGauge1 = named(new TDragGauge(page), "DragGauge1");
-    DragGauge1->setGeometry(64, 307, 321, 20);
-    DragGauge1->setCurValue(10);
-    DragGauge1->setMaxValue(100);
-    DragGauge1->setTextStyle(tsNone);
-    PlayFrame1 = named(new TPlayFrame(page), "PlayFrame1");
-    PlayFrame1->move(66, 62);
-    const QImage tank = Pictures::asStored(QStringLiteral("tank-strip"));
-    PlayFrame1->setImagenBMP(&tank);
-    PlayFrame1->setNFrames(7);
+    DragGauge1 = heightGauge(page);
+    PlayFrame1 = tankPicture(page);
+    nameLevelPage();
+}
 
-    // What a screen reader says of each control: the spin edits after their captions. A read-out's
-    // name is the text it shows; its description names the quantity.
+// What a screen reader says of each control: the spin edits after their captions. A read-out's
+// name is the text it shows; its description names the quantity.
+void TForm1::nameLevelPage()
+{
     for (const auto &[figure, quantity] : {std::pair{LONGITUD, "Longitud"},
                                            {DIAMETRO, "Diámetro"},
                                            {ALTURA, "Altura"},

@@ -5,6 +5,7 @@
 #include "regional.h"
 #include "strapping.h"
 #include "strappingpages.h"
+#include "volume.h"
 
 #include <QMessageBox>
 #include <QPaintEngine>

@@ -9,60 +9,6 @@
 
 namespace core {
 
-double metresFromCentimetres(std::int32_t cm)
-{
-    return static_cast<double>(static_cast<long double>(cm) / 100);
-}
-
-long double tankLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm)
-{
-    return tankVolume(lengthM, metresFromCentimetres(diameterCm), metresFromCentimetres(heightCm))
-        .V;
-}
-
-long double litresAtHundredths(std::int32_t lengthM, std::int32_t diameterCm,
-                               std::int64_t hundredths)
-{
-    const auto metres = static_cast<double>(static_cast<long double>(hundredths) / 10000);
-    return tankVolume(lengthM, metresFromCentimetres(diameterCm), metres).V;
-}
-
-std::string toTheCent(std::string_view text)
-{
-    std::string sign;
-    if (!text.empty() && text.front() == '-') {
-        sign = "-";
-        text.remove_prefix(1);
-    }
-    std::string whole;
-    std::string decimals;
-    if (const auto e = text.find('E'); e != std::string_view::npos) {
-        // d.ddd E n, n at least 18: the digits moved n places right, and no cents.
-        const std::string_view mantissa = text.substr(0, e);
-        const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-        for (char c : mantissa) {
-            if (c != '.') {
-                whole += c;
-            }
-        }
-        whole.append(static_cast<std::size_t>(exponent + 1) - whole.size(), '0');
-    } else {
-        const auto point = text.find('.');
-        whole = std::string(text.substr(0, point));
-        if (point != std::string_view::npos) {
-            decimals = std::string(text.substr(point + 1));
-        }
-    }
-    if (whole.empty()) {
-        whole = "0";
-    }
-    decimals.resize(2, '0');
-    if (whole == "0" && decimals == "00") {
-        sign.clear();
-    }
-    return sign + whole + "." + decimals;
-}
-
 std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm)
 {
     return toTheCent(volumeText(tankLitres(lengthM, diameterCm, heightCm), "."));

@@ -11,17 +11,6 @@
 // routine and texts of the main window.
 namespace core {
 
-// Whole centimetres as the window computes with them: cm / 100 formed in extended precision,
-// then stored as a double.
-double metresFromCentimetres(std::int32_t cm);
-
-// The volume of a tank of L m and D cm filled to H cm, in litres, as the window computes it.
-long double tankLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
-
-// The number of a volume text (written with a full stop) to the cent: "" gives "0.00", "12.3"
-// "12.30", ".00" "0.00", "1.5E20" "150000000000000000000.00". Exact: no arithmetic on reals.
-std::string toTheCent(std::string_view volumeText);
-
 // The litres the window shows for that height, to the cent, with a full stop.
 std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
 
@@ -60,9 +49,5 @@ std::vector<StrappingRow> strappingTable(std::int32_t lengthM, std::int32_t diam
 // bisection on the volume routine (volume grows with height in a real tank). 0 for litres of 0 or
 // less; the diameter for litres at or above the full volume.
 std::int64_t heightForLitres(std::int32_t lengthM, std::int32_t diameterCm, long double litres);
-
-// The volume at a height given in hundredths of a centimetre.
-long double litresAtHundredths(std::int32_t lengthM, std::int32_t diameterCm,
-                               std::int64_t hundredths);
 
 } // namespace core

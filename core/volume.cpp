@@ -40,4 +40,22 @@ VolumeTerms tankVolume(std::int32_t L, double D, double H)
     return t;
 }
 
+double metresFromCentimetres(std::int32_t cm)
+{
+    return static_cast<double>(static_cast<long double>(cm) / 100);
+}
+
+long double tankLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm)
+{
+    return tankVolume(lengthM, metresFromCentimetres(diameterCm), metresFromCentimetres(heightCm))
+        .V;
+}
+
+long double litresAtHundredths(std::int32_t lengthM, std::int32_t diameterCm,
+                               std::int64_t hundredths)
+{
+    const auto metres = static_cast<double>(static_cast<long double>(hundredths) / 10000);
+    return tankVolume(lengthM, metresFromCentimetres(diameterCm), metres).V;
+}
+
 } // namespace core

@@ -22,4 +22,15 @@ struct VolumeTerms
 // filled to the height H (m) from its lowest point. Nothing is validated.
 VolumeTerms tankVolume(std::int32_t L, double D, double H);
 
+// Whole centimetres as the window computes with them: cm / 100 formed in extended precision,
+// then stored as a double.
+double metresFromCentimetres(std::int32_t cm);
+
+// The volume of a tank of L m and D cm filled to H cm, in litres, as the window computes it.
+long double tankLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
+
+// The volume at a height given in hundredths of a centimetre.
+long double litresAtHundredths(std::int32_t lengthM, std::int32_t diameterCm,
+                               std::int64_t hundredths);
+
 } // namespace core

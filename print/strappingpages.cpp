@@ -4,6 +4,7 @@
 #include "chartscale.h"
 #include "fonts.h"
 #include "numbertext.h"
+#include "volume.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

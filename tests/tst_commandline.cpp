@@ -6,6 +6,7 @@
 #include "regional.h"
 #include "strapping.h"
 #include "tlabel.h"
+#include "volume.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
