@@ -13,11 +13,7 @@
 #include <QPrinter>
 
 namespace {
-void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information)
-{
-    QMessageBox box(icon, QStringLiteral("Nivel depósito"), text, QMessageBox::Ok, parent);
-    box.exec();
-}
+const QString kTitle = QStringLiteral("Nivel depósito");
 
 // Whether the printer writes a PDF file rather than showing the preview or feeding a printer.
 bool printsToFile(QPrinter *printer)
@@ -44,27 +40,33 @@ void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter 
             return;
         }
     }
-    tell(parent,
-         QStringLiteral("No se pudo guardar la tabla de aforo en «%1»: %2.").arg(path, reason),
-         QMessageBox::Warning);
+    QMessageBox::warning(
+        parent, kTitle,
+        QStringLiteral("No se pudo guardar la tabla de aforo en «%1»: %2.").arg(path, reason));
 }
 
 void previewStrappingTable(QWidget *parent, std::int32_t lengthM, std::int32_t diameterCm)
 {
     if (lengthM <= 0 || diameterCm <= 0) {
-        tell(parent, QStringLiteral("Para imprimir la tabla de aforo, la longitud y el diámetro "
-                                    "del depósito deben ser mayores que cero."));
+        QMessageBox::information(
+            parent, kTitle,
+            QStringLiteral("Para imprimir la tabla de aforo, la longitud y el diámetro "
+                           "del depósito deben ser mayores que cero."));
         return;
     }
     if (core::strappingRowCount(diameterCm, 1) > core::kMostStrappingRows) {
-        tell(parent, QStringLiteral("La tabla de aforo, de centímetro en centímetro, no puede "
-                                    "pasar de %1 filas: el diámetro debe ser menor de %1 cm.")
-                         .arg(core::kMostStrappingRows));
+        QMessageBox::information(
+            parent, kTitle,
+            QStringLiteral("La tabla de aforo, de centímetro en centímetro, no puede "
+                           "pasar de %1 filas: el diámetro debe ser menor de %1 cm.")
+                .arg(core::kMostStrappingRows));
         return;
     }
     if (core::tankLitres(lengthM, diameterCm, diameterCm) >= core::kMostTableLitres) {
-        tell(parent, QStringLiteral("La tabla de aforo se calcula al céntimo hasta mil billones "
-                                    "de litros: reduzca la longitud o el diámetro."));
+        QMessageBox::information(
+            parent, kTitle,
+            QStringLiteral("La tabla de aforo se calcula al céntimo hasta mil billones "
+                           "de litros: reduzca la longitud o el diámetro."));
         return;
     }
     const StrappingPages pages(lengthM, diameterCm, 1, Regional::decimalSeparator());

@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 TBevel::TBevel(Shape shape, QWidget *parent) : QWidget(parent), m_shape(shape)
 {
@@ -17,19 +18,11 @@ void TBevel::paintEvent(QPaintEvent *event)
     if (inside.contains(event->region().boundingRect())) {
         return;
     }
-    QPainter p(this);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QColor highlight = palette().color(QPalette::Light);
-    const int w = width();
-    const int h = height();
-    if (m_shape == bsTopLine) {
-        p.fillRect(0, 0, w, 1, shadow);
-        p.fillRect(0, 1, w, 1, highlight);
-        return;
-    }
     // Lowered: shadow along the left and top edges, highlight along the right and bottom.
-    p.fillRect(0, 0, w, 1, shadow);
-    p.fillRect(0, 0, 1, h, shadow);
-    p.fillRect(0, h - 1, w, 1, highlight);
-    p.fillRect(w - 1, 0, 1, h, highlight);
+    QPainter p(this);
+    if (m_shape == bsTopLine) {
+        qDrawShadeLine(&p, 0, 1, width(), 1, palette(), true, 1, 0);
+    } else {
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
+    }
 }
