@@ -52,5 +52,5 @@ private:
     void createControls();
 };
 
-// The one About box, created hidden right after the main window.
+// The one About box, made when it is first shown.
 extern TAboutBox *AboutBox;
