@@ -10,6 +10,18 @@
 #include <QtTest>
 
 namespace {
+// What the window shows of the height, in one list: its read-out, its spin edit, the volume, the
+// level bar's step, the tank's frame, and the height stored.
+QStringList readOuts(TForm1 &w)
+{
+    return {w.ALTURA->Caption(),
+            w.SpinEdit3->text(),
+            w.vol->Caption(),
+            QString::number(w.Gauge1->Progress()),
+            QString::number(w.PlayFrame1->FrameActual()),
+            QString::number(AlturaM, 'g', 17)};
+}
+
 // The shown main window, with the mouse driven through its own window as the platform does.
 struct Window
 {
@@ -17,10 +29,9 @@ struct Window
     Window()
     {
         w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) {
-            qFatal("window not exposed");
-        }
+        exposed = QTest::qWaitForWindowExposed(&w);
     }
+    bool exposed = false; // checked by each test before it goes on
     ~Window() { QTest::mouseRelease(w.windowHandle(), Qt::LeftButton); }
 
     // A place on the gauge where the mouse writes the given percentage.
@@ -119,6 +130,8 @@ void tst_Altura::dragSetsTheHeight()
     QFETCH(int, frame);
 
     Window win;
+
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     if (!diameter.isEmpty()) {
         win.type(w.SpinEdit2, diameter);
@@ -160,6 +173,7 @@ void tst_Altura::levelAndFrameForEveryPercent()
 void tst_Altura::diameterChangeKeepsTheHeightUntilTheNextDrag()
 {
     Window win;
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     win.dragTo(50);
     win.type(w.SpinEdit2, "150");
@@ -174,6 +188,7 @@ void tst_Altura::diameterChangeKeepsTheHeightUntilTheNextDrag()
 void tst_Altura::typedHeightStands()
 {
     Window win;
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     win.type(w.SpinEdit2, "150");
     win.type(w.SpinEdit3, "77");
@@ -197,6 +212,7 @@ void tst_Altura::typedHeightStands()
 void tst_Altura::typedHeightBeyondTheGaugeClampsOnlyTheGauge()
 {
     Window win;
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     win.type(w.SpinEdit3, "250"); // no limit yet: the diameter has not been changed
     QCOMPARE(w.SpinEdit3->text(), "250");
@@ -209,6 +225,7 @@ void tst_Altura::typedHeightBeyondTheGaugeClampsOnlyTheGauge()
 void tst_Altura::emptiedHeightReadsZero()
 {
     Window win;
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     w.SpinEdit3->editor()->setFocus();
     w.SpinEdit3->editor()->selectAll();
@@ -226,6 +243,7 @@ void tst_Altura::emptiedHeightReadsZero()
 void tst_Altura::backAndForthEqualsOnePass()
 {
     Window sweep;
+    QVERIFY(sweep.exposed);
     TForm1 &a = sweep.w;
     sweep.type(a.SpinEdit2, "137");
     QTest::mousePress(a.windowHandle(), Qt::LeftButton, {}, sweep.onGauge(0));
@@ -237,29 +255,22 @@ void tst_Altura::backAndForthEqualsOnePass()
     }
     QTest::mouseMove(a.windowHandle(), sweep.onGauge(Window::xFor(63)));
     QTest::mouseRelease(a.windowHandle(), Qt::LeftButton, {}, sweep.onGauge(Window::xFor(63)));
-    const QStringList swept = {a.ALTURA->Caption(),
-                               a.SpinEdit3->text(),
-                               a.vol->Caption(),
-                               QString::number(a.Gauge1->Progress()),
-                               QString::number(a.PlayFrame1->FrameActual()),
-                               QString::number(AlturaM, 'g', 17)};
+    const QStringList swept = readOuts(a);
 
     Window once;
+
+    QVERIFY(once.exposed);
     TForm1 &b = once.w;
     once.type(b.SpinEdit2, "137");
     once.dragTo(63);
-    const QStringList single = {b.ALTURA->Caption(),
-                                b.SpinEdit3->text(),
-                                b.vol->Caption(),
-                                QString::number(b.Gauge1->Progress()),
-                                QString::number(b.PlayFrame1->FrameActual()),
-                                QString::number(AlturaM, 'g', 17)};
+    const QStringList single = readOuts(b);
     QCOMPARE(swept, single);
 }
 
 void tst_Altura::dragPastBothEnds()
 {
     Window win;
+    QVERIFY(win.exposed);
     TForm1 &w = win.w;
     win.dragToX(600);
     QCOMPARE(w.DragGauge1->CurValue(), 100);

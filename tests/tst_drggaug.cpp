@@ -41,11 +41,10 @@ struct ShownGauge
         gauge.resize(width, height);
         gauge.setTextStyle(tsNone);
         gauge.show();
-        if (!QTest::qWaitForWindowExposed(&gauge)) {
-            qFatal("gauge not exposed");
-        }
+        exposed = QTest::qWaitForWindowExposed(&gauge);
         gauge.paints = 0;
     }
+    bool exposed = false; // checked by each test before it goes on
     // Mouse input through the window, so that the capture of the left button takes part.
     void press(int x, Qt::MouseButton b = Qt::LeftButton)
     {
@@ -200,6 +199,7 @@ void tst_DragGauge::clampValue()
 void tst_DragGauge::writingTheStoredValueDoesNothing()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.gauge.setCurValue(10);
     s.reset();
     s.gauge.setCurValue(10);
@@ -210,6 +210,7 @@ void tst_DragGauge::writingTheStoredValueDoesNothing()
 void tst_DragGauge::writeIsLimitedButStillFires()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.gauge.setCurValue(100);
     s.reset();
     s.gauge.setCurValue(150);
@@ -250,6 +251,7 @@ void tst_DragGauge::mousePositions()
     QFETCH(int, x);
     QFETCH(int, value);
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.gauge.setCurValue(50);
     s.press(160);
     s.move(x);
@@ -260,6 +262,7 @@ void tst_DragGauge::mousePositions()
 void tst_DragGauge::pressAtStoredValueRepaintsOnceSilently()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.gauge.setCurValue(10);
     s.reset();
     s.press(31);
@@ -279,6 +282,7 @@ void tst_DragGauge::pressAtStoredValueRepaintsOnceSilently()
 void tst_DragGauge::changedValueRepaintsTwiceThenFires()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.press(31);
     QCOMPARE(s.gauge.events, QList<int>{10});
     QCOMPARE(s.gauge.paintsAtLastEvent, 1);
@@ -289,6 +293,7 @@ void tst_DragGauge::changedValueRepaintsTwiceThenFires()
 void tst_DragGauge::leftDragIsCapturedBeyondBothEnds()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.press(160);
     s.reset();
     s.move(319);
@@ -308,6 +313,7 @@ void tst_DragGauge::leftDragIsCapturedBeyondBothEnds()
 void tst_DragGauge::rightButtonDoesNotCapture()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.press(31, Qt::RightButton);
     QCOMPARE(s.gauge.CurValue(), 10);
     s.move(400); // outside, not seen
@@ -324,6 +330,7 @@ void tst_DragGauge::rightButtonDoesNotCapture()
 void tst_DragGauge::anyReleaseEndsTheDrag()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.press(100);
     QVERIFY(s.gauge.Dragging());
     QTest::mouseRelease(s.gauge.windowHandle(), Qt::MiddleButton, {}, QPoint(100, 10));
@@ -351,6 +358,7 @@ void tst_DragGauge::lostCaptureEndsALeftDrag()
     QFETCH(bool, hidden);
     QFETCH(bool, dragAfterwards);
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.press(160, button);
     if (hidden) {
         s.gauge.hide();
@@ -367,6 +375,7 @@ void tst_DragGauge::lostCaptureEndsALeftDrag()
 void tst_DragGauge::noDragWhenNotAllowed()
 {
     ShownGauge s;
+    QVERIFY(s.exposed);
     s.gauge.setAllowUserDrag(false);
     s.reset();
     s.press(200);

@@ -165,20 +165,22 @@ void tst_Frames::eightBitStripShowsTheSameFrames()
 
 namespace {
 // A shown player of a 70-pixel strip in 7 frames, its paints counted from now on.
-void showStrip(CountingPlayer &f)
+// Whether the player came on screen; its paints counted from there.
+bool showStrip(CountingPlayer &f)
 {
     loadStrip(f, 70, 7);
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const bool exposed = QTest::qWaitForWindowExposed(&f);
     QCoreApplication::processEvents();
     f.paints = 0;
+    return exposed;
 }
 } // namespace
 
 void tst_Frames::writingTheShownFrameDrawsNothing()
 {
     CountingPlayer f;
-    showStrip(f);
+    QVERIFY(showStrip(f));
     f.setFrameActual(4);
     QCoreApplication::processEvents();
     f.paints = 0;
@@ -190,7 +192,7 @@ void tst_Frames::writingTheShownFrameDrawsNothing()
 void tst_Frames::newFrameIsDrawnBeforeTheWriteReturns()
 {
     CountingPlayer f;
-    showStrip(f);
+    QVERIFY(showStrip(f));
     f.setFrameActual(5);
     QCOMPARE(f.paints, 1);
 }

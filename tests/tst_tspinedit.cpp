@@ -29,10 +29,11 @@ struct Fixture
         };
         window.resize(100, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        active = QTest::qWaitForWindowActive(&window);
         spin->editor()->setFocus();
         spin->editor()->selectAll();
     }
+    bool active = false; // checked by each test before it goes on
     void type(const QString &text) { QTest::keyClicks(spin->editor(), text); }
     // Mouse input through the window, as the platform delivers it.
     void press(QPoint p) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(p)); }
@@ -93,6 +94,7 @@ private:
 void tst_TSpinEdit::noLimitWhenMinEqualsMax()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.type("99999");
     QCOMPARE(f.spin->Value(), 99999);
     QCOMPARE(f.changes, 5);
@@ -106,6 +108,7 @@ void tst_TSpinEdit::noLimitWhenMinEqualsMax()
 void tst_TSpinEdit::focusLossLimitsATypedValue()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setMaxValue(150);
     f.type("200");
     QCOMPARE(f.changes, 3);
@@ -118,6 +121,7 @@ void tst_TSpinEdit::focusLossLimitsATypedValue()
 void tst_TSpinEdit::writingTheShownTextFiresNothing()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setMaxValue(150);
     f.spin->setValue(150);
     QCOMPARE(f.changes, 1);
@@ -132,6 +136,7 @@ void tst_TSpinEdit::writingTheShownTextFiresNothing()
 void tst_TSpinEdit::maxValueIsOnlyStored()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(300);
     f.changes = 0;
     f.spin->setMaxValue(150);
@@ -158,6 +163,7 @@ void tst_TSpinEdit::refusedKeysBeep()
     QFETCH(int, key);
     QFETCH(QString, text);
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(12);
     f.spin->editor()->end(false);
     f.changes = 0;
@@ -171,6 +177,7 @@ void tst_TSpinEdit::refusedKeysBeep()
 void tst_TSpinEdit::acceptedKeys()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.type("-1+2.");
     QCOMPARE(f.spin->text(), "-1+2.");
     QCOMPARE(m_beeps, 0);
@@ -194,6 +201,7 @@ void tst_TSpinEdit::pastedTextIsNotFiltered()
     QFETCH(QString, pasted);
     QFETCH(int, value);
     Fixture f;
+    QVERIFY(f.active);
     QGuiApplication::clipboard()->setText(pasted);
     f.spin->editor()->selectAll();
     QTest::keyClick(f.spin->editor(), Qt::Key_V, Qt::ControlModifier);
@@ -205,6 +213,7 @@ void tst_TSpinEdit::pastedTextIsNotFiltered()
 void tst_TSpinEdit::emptiedBoxReadsMinValueAndStaysEmpty()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setMaxValue(150);
     f.spin->setValue(42);
     f.changes = 0;
@@ -220,6 +229,7 @@ void tst_TSpinEdit::emptiedBoxReadsMinValueAndStaysEmpty()
 void tst_TSpinEdit::arrowKeysStep()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(5);
     QTest::keyClick(f.spin->editor(), Qt::Key_Up);
     QTest::keyClick(f.spin->editor(), Qt::Key_Up);
@@ -232,6 +242,7 @@ void tst_TSpinEdit::arrowKeysStep()
 void tst_TSpinEdit::buttonStepsOnRelease()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(5);
     f.leave();
     f.press(f.up());
@@ -247,6 +258,7 @@ void tst_TSpinEdit::buttonStepsOnRelease()
 void tst_TSpinEdit::buttonReleasedElsewhereDoesNotStep()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(5);
     f.press(f.up());
     QTest::mouseMove(f.window.windowHandle(), f.at(f.down()));
@@ -257,6 +269,7 @@ void tst_TSpinEdit::buttonReleasedElsewhereDoesNotStep()
 void tst_TSpinEdit::heldButtonRepeats()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(0);
     f.press(f.up());
     QTRY_VERIFY_WITH_TIMEOUT(f.spin->Value() >= 3, 5000);
@@ -269,6 +282,7 @@ void tst_TSpinEdit::heldButtonRepeats()
 void tst_TSpinEdit::focusSelectsTheWholeText()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(1234);
     f.leave();
     f.spin->editor()->deselect();
@@ -280,6 +294,7 @@ void tst_TSpinEdit::focusSelectsTheWholeText()
 void tst_TSpinEdit::stepsSaturateAtTheEndsOfTheRange()
 {
     Fixture f;
+    QVERIFY(f.active);
     f.spin->setValue(2147483647);
     f.spin->stepUp();
     QCOMPARE(f.spin->Value(), 2147483647);
@@ -340,7 +355,6 @@ void tst_TSpinEdit::looksLikeAFramedEditBox()
     QCOMPARE(composed, look(framed));
 }
 
-QTEST_MAIN(tst_TSpinEdit)
 void tst_TSpinEdit::accessibleSpinButton_data()
 {
     QTest::addColumn<int>("minValue");
@@ -360,6 +374,7 @@ void tst_TSpinEdit::accessibleSpinButton()
     QFETCH(int, lowest);
     QFETCH(int, highest);
     Fixture w;
+    QVERIFY(w.active);
     w.spin->setMinValue(minValue);
     w.spin->setMaxValue(maxValue);
     w.spin->setValue(42);
@@ -394,4 +409,5 @@ void tst_TSpinEdit::accessibleSpinButton()
     QCOMPARE(value->minimumStepSize().toInt(), 5);
 }
 
+QTEST_MAIN(tst_TSpinEdit)
 #include "tst_tspinedit.moc"
