@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+// Any horizontal tank: a cylinder closed by two equal heads, possibly tilted, read with a dipstick
+// at a point of its bottom line. Lengths in metres, volumes in cubic metres, in extended precision.
+namespace core {
+
+enum class Heads {
+    Hemispherical, // depth R
+    Flat,          // depth 0
+    Elliptical,    // semi-ellipsoid, depth D/4 (2:1) unless given
+    Conical,       // depth given
+    SphericalCap,  // depth given, 0 < a <= R
+    Klopper,       // torispherical, DIN 28011: dish D, knuckle 0.1 D
+    Korbbogen,     // torispherical, DIN 28013: dish 0.8 D, knuckle 0.154 D
+    Asme,          // torispherical, flanged and dished: dish D, knuckle 0.06 D
+};
+
+struct Tank
+{
+    long double length = 0;   // L: the cylinder between the two head junctions
+    long double diameter = 0; // D: inner
+    Heads heads = Heads::Hemispherical;
+    long double depth = -1;    // a: each head's; below zero, the shape's own
+    long double slope = 0;     // P percent: the axis rises from the left junction to the right one
+    long double dipPoint = -1; // s: from the left junction along the bottom line; below zero, L / 2
+};
+
+// Each head's depth: the one given, or the shape's own (none, NaN, for a cone or a cap).
+long double headDepth(const Tank &t);
+
+// Whether a given depth suits the heads: cones any above zero, caps up to the radius, ellipses
+// above zero; the other shapes take none.
+bool depthFits(const Tank &t);
+
+// The head's radius at a distance u out from its junction, 0 <= u <= headDepth.
+long double headRadius(const Tank &t, long double u);
+
+// Where a torispherical head's knuckle meets its dish, out from the junction; 0 for other heads.
+long double knuckleEnd(const Tank &t);
+
+// Where the dipstick stands, from the left junction.
+long double dipPoint(const Tank &t);
+
+// The liquid when the dipstick reads `height` (clamped to the reading range).
+long double volumeAt(const Tank &t, long double height);
+
+// The whole tank's volume.
+long double capacity(const Tank &t);
+
+// The highest reading: where the dipstick's vertical leaves the shell.
+long double readingRange(const Tank &t);
+
+// The lowest reading, in hundredths of a centimetre, whose volume reaches `volume`: 0 for none,
+// the reading range (rounded up) for the capacity or more.
+std::int64_t hundredthsForVolume(const Tank &t, long double volume);
+
+} // namespace core
