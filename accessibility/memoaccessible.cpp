@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memoaccessible.h"
 
-#include "accessiblefactory.h"
-
 #include <QPlainTextEdit>
 
 #include <algorithm>

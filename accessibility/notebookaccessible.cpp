@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notebookaccessible.h"
-#include "accessiblefactory.h"
 
 #include "containeraccessible.h"
 #include "ttabbednotebook.h"
@@ -8,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
-#include <QTimer>
 
 namespace {
 

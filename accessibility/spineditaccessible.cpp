@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spineditaccessible.h"
 
-#include "accessiblefactory.h"
 #include "tspinedit.h"
 
 #include <QLineEdit>

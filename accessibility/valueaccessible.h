@@ -6,8 +6,9 @@
 
 #include <functional>
 
-// A control that shows a value (a slider, a progress bar) as assistive technology sees it: its
-// role, its current, minimum and maximum value, and the value as text.
+// A control that shows a value (a slider, a progress bar, a spin button) as assistive technology
+// sees it: its role, its current, minimum and maximum value, the value as text, and, where the
+// user may change it, how it is set and by what step.
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

@@ -27,7 +27,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Controls, in the order of the window's layout.
+    // Controls; deposito_layout.cpp makes them in the layout's order.
     TTabbedNotebook *TabbedNotebook1 = nullptr;
     TLabel *LONGITUD = nullptr;
     TLabel *DIAMETRO = nullptr;

@@ -46,9 +46,9 @@ template <typename Control> Control *named(Control *control, const char *name)
 }
 
 TLabel *label(QWidget *parent, const char *name, QPoint at, const QString &caption,
-              const QFont &font, const QColor &colour)
+              const QFont &font, const QColor &color)
 {
-    return named(TLabel::create(parent, at, caption, font, colour), name);
+    return named(TLabel::placed(parent, at, caption, font, color), name);
 }
 
 // A label in the window's font and text colour.
@@ -63,9 +63,9 @@ TLabel *label(QWidget *parent, const char *name, QPoint at, const QString &capti
 // A figure that changes at every move of a drag. It lies on the pane's one colour and fills
 // itself with it, so that a new caption repaints the read-out alone and nothing beneath it.
 TLabel *readOut(QWidget *parent, const char *name, QPoint at, const QString &caption,
-                const QFont &font, const QColor &colour, const QColor &pane)
+                const QFont &font, const QColor &color, const QColor &pane)
 {
-    TLabel *l = label(parent, name, at, caption, font, colour);
+    TLabel *l = label(parent, name, at, caption, font, color);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, pane);
     l->setPalette(p);

@@ -3,7 +3,7 @@
 
 #include "accessibility.h"
 #include "accessiblefactory.h"
-#include "centring.h"
+#include "centering.h"
 #include "containeraccessible.h"
 #include "fonts.h"
 #include "identity.h"
@@ -68,19 +68,19 @@ void TAboutBox::createControls()
     ProgramIcon->move(16, 12);
     ProgramIcon->setPicture(Pictures::opaque(QStringLiteral("about")), true);
     ProgramIcon->setAccessibleName(QStringLiteral("Icono del programa"));
-    Label1 = TLabel::create(this, {112, 6}, Identity::collection,
+    Label1 = TLabel::placed(this, {112, 6}, Identity::collection,
                             Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209
     Label1->resize(209, Label1->height());
     Label1->fitToCaption();
     Bevel1 = new TBevel(TBevel::bsTopLine, this);
     Bevel1->setGeometry(64, 142, 297, 3);
-    Label2 = TLabel::create(this, {105, 69}, Identity::copyright, font(), black);
-    Label3 = TLabel::create(this, {107, 153}, QStringLiteral("Memoria física disponible:"), font(),
+    Label2 = TLabel::placed(this, {105, 69}, Identity::copyright, font(), black);
+    Label3 = TLabel::placed(this, {107, 153}, QStringLiteral("Memoria física disponible:"), font(),
                             black);
-    PhysMem = TLabel::create(this, {259, 153}, QStringLiteral("0"), font(), black);
-    Label4 = TLabel::create(this, {107, 175}, QStringLiteral("Memoria usada:"), font(), black);
-    FreeRes = TLabel::create(this, {260, 175}, QStringLiteral("0"), font(), black);
+    PhysMem = TLabel::placed(this, {259, 153}, QStringLiteral("0"), font(), black);
+    Label4 = TLabel::placed(this, {107, 175}, QStringLiteral("Memoria usada:"), font(), black);
+    FreeRes = TLabel::placed(this, {260, 175}, QStringLiteral("0"), font(), black);
     Label5 = new TLabel(this);
     Label5->setAutoSize(false);
     Label5->setGeometry(96, 96, 243, 41);
@@ -91,7 +91,7 @@ void TAboutBox::createControls()
     Label5->setCaption(Identity::series);
     QFont link = Fonts::font(Face::Arial, 12);
     link.setUnderline(true);
-    Label6 = TLabel::create(this, {105, 53},
+    Label6 = TLabel::placed(this, {105, 53},
                             QStringLiteral("%1 (%2)").arg(Identity::author, Identity::webHost),
                             link, QColor(0, 0, 255));
     Label6->setCursor(Qt::WhatsThisCursor);
@@ -141,7 +141,7 @@ void TAboutBox::showEvent(QShowEvent *event)
 {
     // Centred on the screen whenever it is shown, with the focus on "OK".
     if (const QScreen *s = screen()) {
-        move(centredOn(*s, frameGeometry().size()));
+        move(centeredOn(*s, frameGeometry().size()));
     }
     QDialog::showEvent(event);
     OKButton->setFocus(Qt::ActiveWindowFocusReason);

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-// The main window's gauge: 321 x 20, value 10, no text, shown in a window of its own.
+// The main window's gauge: 321 x 20, no text, shown in a window of its own.
 struct ShownGauge
 {
     CountingGauge gauge;

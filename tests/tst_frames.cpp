@@ -164,8 +164,8 @@ void tst_Frames::eightBitStripShowsTheSameFrames()
 }
 
 namespace {
-// A shown player of a 70-pixel strip in 7 frames, its paints counted from now on.
-// Whether the player came on screen; its paints counted from there.
+// Shows the player with a 70-pixel strip in 7 frames, its paints counted from there; whether it
+// came on screen.
 bool showStrip(CountingPlayer &f)
 {
     loadStrip(f, 70, 7);

@@ -30,7 +30,7 @@ private slots:
     void stateAtStart();
     void pageSwitchKeepsEveryValue();
     void arrowKeysOnTheTabsWrap();
-    void readOutsFillWithThePanesColour();
+    void readOutsFillWithThePanesColor();
     void tabOrder_data();
     void tabOrder();
     void altSClosesTheWindow();
@@ -52,14 +52,14 @@ void tst_Layout::controls_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
 
     const QString serif = "Liberation Serif", sans = "Liberation Sans", heavy = "DejaVu Sans";
     const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), navy(0, 0, 128),
         teal(0, 128, 128), purple(128, 0, 128), silver(192, 192, 192), none;
     auto row = [](const char *name, const char *parent, QRect g, const QString &family, int px,
-                  bool bold, QColor colour) {
-        QTest::newRow(name) << name << parent << g << family << px << bold << colour;
+                  bool bold, QColor color) {
+        QTest::newRow(name) << name << parent << g << family << px << bold << color;
     };
     row("Label5", "form", {30, 7, 0, 0}, serif, 19, true, white);
     row("Label6", "form", {393, 4, 0, 0}, heavy, 15, true, white);
@@ -105,7 +105,7 @@ void tst_Layout::controls()
     QFETCH(QString, family);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
 
     TForm1 w;
     QWidget *c = find(w, name);
@@ -125,9 +125,9 @@ void tst_Layout::controls()
     QCOMPARE(QFontInfo(c->font()).family(), family);
     QCOMPARE(c->font().pixelSize(), pixels);
     QCOMPARE(c->font().bold(), bold);
-    if (colour.isValid()) {
+    if (color.isValid()) {
         const auto role = qobject_cast<QPlainTextEdit *>(c) ? QPalette::Text : QPalette::WindowText;
-        QCOMPARE(c->palette().color(role), colour);
+        QCOMPARE(c->palette().color(role), color);
     }
 }
 
@@ -237,7 +237,7 @@ void tst_Layout::arrowKeysOnTheTabsWrap()
 
 // The read-outs fill themselves with the pane's colour: the window must look as it does when
 // they let the pane show through, whatever they show.
-void tst_Layout::readOutsFillWithThePanesColour()
+void tst_Layout::readOutsFillWithThePanesColor()
 {
     TForm1 w;
     w.resize(655, 515);
@@ -245,8 +245,8 @@ void tst_Layout::readOutsFillWithThePanesColour()
     auto *diameter = qobject_cast<TSpinEdit *>(find(w, QStringLiteral("SpinEdit2")));
     const QStringList readOuts{QStringLiteral("LONGITUD"), QStringLiteral("DIAMETRO"),
                                QStringLiteral("ALTURA"), QStringLiteral("vol")};
-    for (const auto &[diametre, level] : {std::pair{100, 62}, {1, 3}, {9999, 100}, {250, 0}}) {
-        diameter->setValue(diametre);
+    for (const auto &[centimetres, level] : {std::pair{100, 62}, {1, 3}, {9999, 100}, {250, 0}}) {
+        diameter->setValue(centimetres);
         gauge->setCurValue(level);
         const QImage filled = w.grab().toImage();
         for (const QString &name : readOuts) {

@@ -49,10 +49,11 @@ struct Fixture
     QPoint at(QPoint p) const { return spin->mapTo(&window, p); }
     QPoint up() const { return spin->upButtonRect().center(); }
     QPoint down() const { return spin->downButtonRect().center(); }
-    void leave()
+    // Moves the focus to the other box; whether the spin edit lost it.
+    bool leave()
     {
         other->setFocus();
-        QTRY_VERIFY(!spin->editor()->hasFocus());
+        return QTest::qWaitFor([this] { return !spin->editor()->hasFocus(); });
     }
 };
 
@@ -98,7 +99,7 @@ void tst_TSpinEdit::noLimitWhenMinEqualsMax()
     f.type("99999");
     QCOMPARE(f.spin->Value(), 99999);
     QCOMPARE(f.changes, 5);
-    f.leave();
+    QVERIFY(f.leave());
     QCOMPARE(f.spin->text(), "99999");
     QCOMPARE(f.changes, 5);
     f.spin->setValue(-2147483647 - 1);
@@ -113,7 +114,7 @@ void tst_TSpinEdit::focusLossLimitsATypedValue()
     f.type("200");
     QCOMPARE(f.changes, 3);
     QCOMPARE(f.spin->Value(), 200); // reading never limits
-    f.leave();
+    QVERIFY(f.leave());
     QCOMPARE(f.spin->text(), "150");
     QCOMPARE(f.changes, 4);
 }
@@ -221,7 +222,7 @@ void tst_TSpinEdit::emptiedBoxReadsMinValueAndStaysEmpty()
     QTest::keyClick(f.spin->editor(), Qt::Key_Delete);
     QCOMPARE(f.changes, 1);
     QCOMPARE(f.spin->Value(), 0);
-    f.leave();
+    QVERIFY(f.leave());
     QCOMPARE(f.spin->text(), "");
     QCOMPARE(f.changes, 1);
 }
@@ -244,7 +245,7 @@ void tst_TSpinEdit::buttonStepsOnRelease()
     Fixture f;
     QVERIFY(f.active);
     f.spin->setValue(5);
-    f.leave();
+    QVERIFY(f.leave());
     f.press(f.up());
     QCOMPARE(f.spin->Value(), 5); // nothing yet: the step comes with the release
     QVERIFY(f.spin->editor()->hasFocus());
@@ -284,7 +285,7 @@ void tst_TSpinEdit::focusSelectsTheWholeText()
     Fixture f;
     QVERIFY(f.active);
     f.spin->setValue(1234);
-    f.leave();
+    QVERIFY(f.leave());
     f.spin->editor()->deselect();
     f.spin->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(f.spin->editor()->hasFocus());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
 
-#include "centring.h"
+#include "centering.h"
 #include "regional.h"
 
 #include <QEvent>
@@ -36,7 +36,7 @@ void TForm::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         if (const QScreen *s = screen()) {
-            move(centredOn(*s, frameGeometry().size()));
+            move(centeredOn(*s, frameGeometry().size()));
         }
     }
     QWidget::showEvent(event);

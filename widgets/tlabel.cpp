@@ -11,21 +11,21 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-TLabel *TLabel::create(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
-                       const QColor &colour)
+TLabel *TLabel::placed(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
+                       const QColor &color)
 {
     auto *l = new TLabel(parent);
     l->move(at);
     l->setFont(font);
-    l->setTextColor(colour);
+    l->setTextColor(color);
     l->setCaption(caption);
     return l;
 }
 
-void TLabel::setTextColor(const QColor &colour)
+void TLabel::setTextColor(const QColor &color)
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, color);
     setPalette(p);
 }
 
@@ -54,10 +54,10 @@ QSize TLabel::textSize() const
         return {width(), std::max(r.height(), fm.height())};
     }
     // An empty caption keeps the height of a line, as an empty label does.
-    return {t.isEmpty() ? 0 : qCeil(layout().size().width()), fm.height()};
+    return {t.isEmpty() ? 0 : qCeil(captionLayout().size().width()), fm.height()};
 }
 
-const QStaticText &TLabel::layout() const
+const QStaticText &TLabel::captionLayout() const
 {
     const QString t = text();
     if (const QStaticText *known = m_layouts.object(t)) {
@@ -83,7 +83,7 @@ void TLabel::paintEvent(QPaintEvent *event)
     p.setFont(font());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    p.drawStaticText(0, 0, layout());
+    p.drawStaticText(0, 0, captionLayout());
 }
 
 void TLabel::changeEvent(QEvent *event)

@@ -13,11 +13,11 @@ class TLabel : public QLabel
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent = nullptr);
-    // A label at a place of its parent, in a font and colour of its own, sized to its caption.
-    static TLabel *create(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
-                          const QColor &colour);
+    // A label at a place of its parent, in a font and color of its own, sized to its caption.
+    static TLabel *placed(QWidget *parent, QPoint at, const QString &caption, const QFont &font,
+                          const QColor &color);
 
-    void setTextColor(const QColor &colour);
+    void setTextColor(const QColor &color);
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);
@@ -36,7 +36,7 @@ protected:
 private:
     // The caption laid out once and drawn from that layout at every paint. The layouts of recent
     // captions are kept: a read-out shows the same values again as the gauge is dragged back.
-    const QStaticText &layout() const;
+    const QStaticText &captionLayout() const;
 
     bool m_autoSize = true;
     mutable QCache<QString, QStaticText> m_layouts{128};

@@ -8,4 +8,4 @@ class QScreen;
 
 // Where a top-level window's frame of that size stands when centred in the free area of its
 // screen.
-QPoint centredOn(const QScreen &screen, QSize frame);
+QPoint centeredOn(const QScreen &screen, QSize frame);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "centring.h"
+#include "centering.h"
 
 #include <QRect>
 #include <QScreen>
 
-QPoint centredOn(const QScreen &screen, QSize frame)
+QPoint centeredOn(const QScreen &screen, QSize frame)
 {
     QRect placed(QPoint(), frame);
     placed.moveCenter(screen.availableGeometry().center());
