@@ -8,6 +8,9 @@
 #include "standardoutput.h"
 #include "strapping.h"
 #include "strappingpages.h"
+#include "strappingsheet.h"
+#include "tankoptions.h"
+#include "tanktable.h"
 #include "volume.h"
 
 #include <QCoreApplication>
@@ -23,31 +26,42 @@ namespace CommandLine {
 
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
 const char kUsage[] = "Uso: nivel-deposito [ORDEN OPCIONES]";
 const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
 
 Sin argumentos abre la ventana de la simulación. Con una orden trabaja sin pantalla:
 
-  volumen -l L -d D -a H
-      el volumen que la ventana muestra para un depósito de L m de longitud y D cm de
-      diámetro lleno hasta H cm (números enteros de 32 bits, como los de la ventana)
-  aforo -l L -d D [-p PASO] [-o FICHERO]
-      la tabla de aforo: los litros y el porcentaje del depósito lleno a cada PASO cm de
-      altura (1 cm si no se indica), hasta el diámetro; en CSV por la salida estándar, o en
-      FICHERO, que termina en .csv (CSV) o en .pdf (tabla para imprimir, con su curva)
-  altura -l L -d D -v LITROS
+  volumen -l L -d D -a H [DEPÓSITO]
+      los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
+      marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
+      texto que la ventana
+  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
+      la tabla de aforo: los litros y el porcentaje de la capacidad a cada PASO cm de
+      altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
+      la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
+      imprimir, con su curva)
+  altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS
 
-Opciones:
-  -l, --longitud L      longitud del depósito, en metros
+Opciones (números con punto o con el separador decimal del sistema):
+  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
   -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura del líquido, en centímetros
+  -a, --altura H        altura que marca la varilla, en centímetros
+
+DEPÓSITO (semiesférico y sin inclinación si no se indica):
+  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
+                        (DIN 28011), korbbogen (DIN 28013) o asme
+      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
+                        radio); eliptico la toma si se da (D/4 si no)
+  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
+                        fondo izquierdo es el más bajo
+      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
+                        el fondo del cilindro (en el medio si no se indica)
+
+Opciones de las órdenes:
   -p, --paso PASO       paso de la tabla, en centímetros
   -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros, con punto o con el separador decimal del sistema
+  -v, --volumen LITROS  volumen en litros
   -h, --help            muestra esta ayuda
       --version         muestra la versión
 
@@ -99,10 +113,9 @@ private:
     QCommandLineParser m_parser;
 };
 
-const QCommandLineOption kLength({QStringLiteral("l"), QStringLiteral("longitud")},
-                                 QStringLiteral("longitud en metros"), QStringLiteral("L"));
-const QCommandLineOption kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
-                                   QStringLiteral("diámetro en centímetros"), QStringLiteral("D"));
+using TankOptions::kDiameter;
+using TankOptions::kLength;
+
 const QCommandLineOption kHeight({QStringLiteral("a"), QStringLiteral("altura")},
                                  QStringLiteral("altura en centímetros"), QStringLiteral("H"));
 const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
@@ -112,120 +125,136 @@ const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("salida")}
 const QCommandLineOption kLitres({QStringLiteral("v"), QStringLiteral("volumen")},
                                  QStringLiteral("litros"), QStringLiteral("LITROS"));
 
-// A real tank's length and diameter, as the table and the inverse need them.
-struct Tank
+QString withSeparator(const std::string &fullStop)
 {
-    std::int32_t lengthM = 0;
-    std::int32_t diameterCm = 0;
-};
+    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), Regional::decimalSeparator());
+}
 
-std::optional<Tank> realTank(const QCommandLineParser &parser, QString &refusal)
+// The options of a command: the tank's, and its own.
+QList<QCommandLineOption> tankAnd(std::initializer_list<QCommandLineOption> own)
 {
-    const auto length = Options::whole(
-        parser, {kLength, QStringLiteral("la longitud en metros"), 1, kMax}, refusal);
-    if (!length) {
-        return std::nullopt;
-    }
-    const auto diameter = Options::whole(
-        parser, {kDiameter, QStringLiteral("el diámetro en centímetros"), 1, kMax}, refusal);
-    if (!diameter) {
-        return std::nullopt;
-    }
-    if (core::tankLitres(*length, *diameter, *diameter) >= core::kMostTableLitres) {
-        refusal = QStringLiteral("un depósito de %1 m por %2 cm pasa de mil billones de litros, "
-                                 "más de lo que la tabla calcula al céntimo: reduzca %3 o %4")
-                      .arg(*length)
-                      .arg(*diameter)
-                      .arg(Options::name(kLength), Options::name(kDiameter));
-        return std::nullopt;
-    }
-    return Tank{*length, *diameter};
+    QList<QCommandLineOption> options = TankOptions::all();
+    options.append(own);
+    return options;
 }
 
 int volumen(const QStringList &arguments)
 {
-    Command command(arguments, {kLength, kDiameter, kHeight});
+    Command command(arguments, tankAnd({kHeight}));
     QString refusal = command.parse();
-    if (!refusal.isEmpty()) {
+    const QCommandLineParser &p = command.parser();
+    const auto chosen =
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+    if (!chosen) {
         return refuse(refusal);
     }
-    const QCommandLineParser &p = command.parser();
-    const auto l =
-        Options::whole(p, {kLength, QStringLiteral("la longitud en metros"), kMin, kMax}, refusal);
-    const auto d =
-        l ? Options::whole(p, {kDiameter, QStringLiteral("el diámetro en centímetros"), kMin, kMax},
-                           refusal)
-          : std::nullopt;
+    const core::Tank &tank = chosen->tank;
+    const std::int64_t top = core::topHundredths(tank);
     const auto h =
-        d ? Options::whole(p, {kHeight, QStringLiteral("la altura en centímetros"), kMin, kMax},
-                           refusal)
-          : std::nullopt;
+        Options::number(p,
+                        {kHeight,
+                         QStringLiteral("la altura del líquido en centímetros, un número de 0 a %1")
+                             .arg(withSeparator(core::hundredthsText(top))),
+                         [top](long double v) { return v >= 0 && v * 100 <= top; }},
+                        refusal);
     if (!h) {
         return refuse(refusal);
     }
-    const long double litres = core::tankLitres(*l, *d, *h);
-    return print(QString::fromStdString(
-        core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
+    if (chosen->capsule && h->whole) {
+        const long double litres = core::tankLitres(chosen->lengthM, chosen->diameterCm, *h->whole);
+        return print(QString::fromStdString(
+            core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
+    }
+    const long double litres = core::volumeAt(tank, h->value / 100) * 1000;
+    return print(withSeparator(core::centsText(litres)) + QStringLiteral(" Litros"));
+}
+
+// The lowest height, in hundredths of a centimetre, that holds the litres asked for.
+std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
+                                         const TankOptions::Chosen &chosen, QString &refusal)
+{
+    const core::Tank &tank = chosen.tank;
+    // What the dipstick can read: a tilted tank may hold air above its last reading.
+    const std::string most =
+        chosen.capsule ? core::shownLitres(chosen.lengthM, chosen.diameterCm, chosen.diameterCm)
+                       : core::centsText(core::volumeAt(tank, core::readingRange(tank)) * 1000);
+    const long double mostLitres = std::stold(most);
+    const auto litres = Options::number(
+        p,
+        {kLitres,
+         QStringLiteral("un volumen en litros de 0 a %1, lo más que el depósito mide")
+             .arg(withSeparator(most)),
+         [mostLitres](long double v) { return v >= 0 && v <= mostLitres; }},
+        refusal);
+    if (!litres) {
+        return std::nullopt;
+    }
+    return chosen.capsule ? core::heightForLitres(chosen.lengthM, chosen.diameterCm, litres->value)
+                          : core::hundredthsForVolume(tank, litres->value / 1000);
 }
 
 int altura(const QStringList &arguments)
 {
-    Command command(arguments, {kLength, kDiameter, kLitres});
+    Command command(arguments, tankAnd({kLitres}));
     QString refusal = command.parse();
-    if (!refusal.isEmpty()) {
+    const QCommandLineParser &p = command.parser();
+    const auto chosen =
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+    const auto hundredths = chosen ? lowestHeight(p, *chosen, refusal) : std::nullopt;
+    if (!hundredths) {
         return refuse(refusal);
     }
-    const auto tank = realTank(command.parser(), refusal);
-    if (!tank) {
-        return refuse(refusal);
-    }
-    const QString separator = Regional::decimalSeparator();
-    const std::string capacity =
-        core::shownLitres(tank->lengthM, tank->diameterCm, tank->diameterCm);
-    const QString range =
-        QStringLiteral("un volumen en litros de 0 a %1, la capacidad del depósito")
-            .arg(QString::fromStdString(capacity).replace(QLatin1Char('.'), separator));
-    if (!command.parser().isSet(kLitres)) {
-        return refuse(QStringLiteral("falta la opción %1: %2").arg(Options::name(kLitres), range));
-    }
-    const QString text = command.parser().value(kLitres);
-    if (const auto readings = Options::ambiguous(text, Regional::thousandsSeparator())) {
-        const QString small = QString(readings->first).replace(QLatin1Char('.'), separator);
-        return refuse(
-            QStringLiteral("%1 «%2» puede ser %3 litros o %4 litros: escriba %3 o %4")
-                .arg(Options::name(kLitres), Options::shown(text), small, readings->second));
-    }
-    const auto litres = Options::decimal(text, separator);
-    if (!litres || *litres < 0 ||
-        *litres > *Options::decimal(QString::fromStdString(capacity), {})) {
-        return refuse(QStringLiteral("%1 debe ser %2, no «%3»")
-                          .arg(Options::name(kLitres), range, Options::shown(text)));
-    }
-    const std::int64_t hundredths = core::heightForLitres(tank->lengthM, tank->diameterCm, *litres);
     return print(QStringLiteral("%1%2%3 cm")
-                     .arg(hundredths / 100)
-                     .arg(separator)
-                     .arg(hundredths % 100, 2, 10, QLatin1Char('0')));
+                     .arg(*hundredths / 100)
+                     .arg(Regional::decimalSeparator())
+                     .arg(*hundredths % 100, 2, 10, QLatin1Char('0')));
+}
+
+// The table's step in hundredths of a centimetre, and whether it was a whole number of them.
+std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refusal)
+{
+    if (!p.isSet(kStep)) {
+        return Options::Read{1, 1};
+    }
+    return Options::number(p,
+                           {kStep,
+                            QStringLiteral("el paso en centímetros, un número de 0,01 en "
+                                           "adelante")
+                                .replace(QLatin1Char(','), Regional::decimalSeparator()),
+                            [](long double v) { return v >= 0.01L && v < 1e12L; }},
+                           refusal);
+}
+
+// The table as a file's bytes: CSV or PDF.
+QByteArray tableBytes(const TankOptions::Chosen &chosen, const Options::Read &step, bool pdf)
+{
+    const QString separator = Regional::decimalSeparator();
+    const std::int64_t hundredths = std::llround(step.value * 100);
+    if (chosen.capsule && step.whole) {
+        return pdf ? StrappingPages(chosen.lengthM, chosen.diameterCm, *step.whole, separator)
+                         .pdf(StrappingPages::a4())
+                   : Output::csv(chosen.lengthM, chosen.diameterCm, *step.whole);
+    }
+    return pdf ? StrappingPages(tankSheet(chosen.tank, hundredths, separator), separator)
+                     .pdf(StrappingPages::a4())
+               : Output::tankCsv(chosen.tank, hundredths);
 }
 
 int aforo(const QStringList &arguments)
 {
-    Command command(arguments, {kLength, kDiameter, kStep, kOutput});
+    Command command(arguments, tankAnd({kStep, kOutput}));
     QString refusal = command.parse();
-    if (!refusal.isEmpty()) {
-        return refuse(refusal);
-    }
     const QCommandLineParser &p = command.parser();
-    const auto tank = realTank(p, refusal);
-    const auto step =
-        !tank ? std::nullopt
-        : p.isSet(kStep)
-            ? Options::whole(p, {kStep, QStringLiteral("el paso en centímetros"), 1, kMax}, refusal)
-            : std::optional<std::int32_t>(1);
+    const auto chosen =
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+    const auto step = chosen ? stepFrom(p, refusal) : std::nullopt;
     if (!step) {
         return refuse(refusal);
     }
-    const std::int64_t rows = core::strappingRowCount(tank->diameterCm, *step);
+    const bool window = chosen->capsule && step->whole;
+    const std::int64_t stepHundredths = std::llround(step->value * 100);
+    const std::int64_t rows = window ? core::strappingRowCount(chosen->diameterCm, *step->whole)
+                                     : core::tankRowCount(chosen->tank, stepHundredths);
     if (rows > core::kMostStrappingRows) {
         return refuse(QStringLiteral("la tabla tendría %1 filas y no puede pasar de %2: "
                                      "aumente %3 o reduzca %4")
@@ -234,7 +263,12 @@ int aforo(const QStringList &arguments)
                           .arg(Options::name(kStep), Options::name(kDiameter)));
     }
     if (!p.isSet(kOutput)) {
-        Output::writeCsv(tank->lengthM, tank->diameterCm, *step, StandardOutput::write);
+        if (window) {
+            Output::writeCsv(chosen->lengthM, chosen->diameterCm, *step->whole,
+                             StandardOutput::write);
+        } else {
+            Output::writeTankCsv(chosen->tank, stepHundredths, StandardOutput::write);
+        }
         return StandardOutput::finish();
     }
     const QString path = p.value(kOutput);
@@ -253,10 +287,7 @@ int aforo(const QStringList &arguments)
         return refuse(
             QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why));
     }
-    const QByteArray bytes =
-        toPdf ? StrappingPages(tank->lengthM, tank->diameterCm, *step, Regional::decimalSeparator())
-                    .pdf(StrappingPages::a4())
-              : Output::csv(tank->lengthM, tank->diameterCm, *step);
+    const QByteArray bytes = tableBytes(*chosen, *step, toPdf);
     QString reason = QStringLiteral("no se pudo componer la tabla para imprimir");
     if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
         return 0;

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "regional.h"
 #include "wholenumber.h"
 
 #include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Options {
 
 QString name(const QCommandLineOption &option)
 {
     const QStringList names = option.names();
+    if (names.size() == 1) {
+        return QStringLiteral("--%1").arg(names.first());
+    }
     return QStringLiteral("-%1 (--%2)").arg(names.first(), names.last());
 }
 
@@ -36,6 +41,35 @@ std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole 
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<Read> number(const QCommandLineParser &parser, const Number &wanted, QString &refusal)
+{
+    if (!parser.isSet(wanted.option)) {
+        refusal = QStringLiteral("falta la opción %1: %2").arg(name(wanted.option), wanted.takes);
+        return std::nullopt;
+    }
+    const QString text = parser.value(wanted.option);
+    Read read;
+    if (const auto whole = core::parseWholeNumber(text.toStdString())) {
+        read = {static_cast<long double>(*whole), whole};
+    } else if (const auto readings = ambiguous(text, Regional::thousandsSeparator())) {
+        const QString small =
+            QString(readings->first).replace(QLatin1Char('.'), Regional::decimalSeparator());
+        refusal = QStringLiteral("%1 «%2» puede ser %3 o %4: escriba %3 o %4")
+                      .arg(name(wanted.option), shown(text), small, readings->second);
+        return std::nullopt;
+    } else if (const auto decimalValue = decimal(text, Regional::decimalSeparator())) {
+        read.value = *decimalValue;
+    } else {
+        read.value = std::numeric_limits<long double>::quiet_NaN();
+    }
+    if (!wanted.fits(read.value)) {
+        refusal = QStringLiteral("%1 debe ser %2, no «%3»")
+                      .arg(name(wanted.option), wanted.takes, shown(text));
+        return std::nullopt;
+    }
+    return read;
 }
 
 std::optional<long double> decimal(const QString &text, const QString &separator)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,13 +22,35 @@ struct Whole
     std::int32_t max;
 };
 
-// "-l (--longitud)"
+// An option whose value is a number, whole or decimal: what it takes, said in full ("el diámetro
+// en centímetros, un número mayor que 0"), and whether a value fits.
+struct Number
+{
+    QCommandLineOption option;
+    QString takes;
+    std::function<bool(long double)> fits;
+};
+
+// A number read: its value, and the whole number it was written as, if it was one.
+struct Read
+{
+    long double value = 0;
+    std::optional<std::int32_t> whole;
+};
+
+// "-l (--longitud)", or "--punto" for an option with a long name only
 QString name(const QCommandLineOption &option);
 
 // The option's value, or the message that refuses it (missing, not a whole number, or out of
 // range) in `refusal`.
 std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
                                   QString &refusal);
+
+// The option's value, or the message that refuses it (missing, not a number, ambiguous, or not
+// fitting) in `refusal`. A whole number is read as the window's spin edits read it; any other,
+// as a decimal with a full stop or the locale's separator.
+std::optional<Read> number(const QCommandLineParser &parser, const Number &wanted,
+                           QString &refusal);
 
 // A finite decimal number written with a full stop or `separator`, or none.
 std::optional<long double> decimal(const QString &text, const QString &separator);

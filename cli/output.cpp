@@ -4,6 +4,8 @@
 #include "options.h"
 #include "reasons.h"
 #include "strapping.h"
+#include "strappingsheet.h"
+#include "tanktable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +113,31 @@ bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm
     eachLine(lengthM, diameterCm, stepCm,
              [&](const std::string &line) { written = written && write(line); });
     return written;
+}
+
+bool writeTankCsv(const core::Tank &tank, std::int64_t stepHundredths,
+                  const std::function<bool(std::string_view)> &write)
+{
+    const std::string about =
+        "# " + tankDescription(tank, QStringLiteral(".")).join(QStringLiteral("; ")).toStdString() +
+        "\r\n";
+    bool written = write(about) && write(kHeader);
+    std::string text;
+    core::eachTankRow(tank, stepHundredths, [&](const core::TankRow &r) {
+        text.assign(r.height).append(",").append(r.litres).append(",").append(r.percent);
+        written = written && write(text.append("\r\n"));
+    });
+    return written;
+}
+
+QByteArray tankCsv(const core::Tank &tank, std::int64_t stepHundredths)
+{
+    QByteArray out;
+    writeTankCsv(tank, stepHundredths, [&out](std::string_view line) {
+        out.append(line.data(), qsizetype(line.size()));
+        return true;
+    });
+    return out;
 }
 
 QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)

@@ -98,9 +98,12 @@ struct StrappingPages::Chart
 
 StrappingPages::StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                                QString decimalSeparator)
-    : m_lengthM(lengthM), m_diameterCm(diameterCm), m_stepCm(stepCm),
-      m_separator(std::move(decimalSeparator)),
-      m_rows(core::strappingTable(lengthM, diameterCm, stepCm))
+    : StrappingPages(capsuleSheet(lengthM, diameterCm, stepCm, decimalSeparator), decimalSeparator)
+{
+}
+
+StrappingPages::StrappingPages(StrappingSheet sheet, QString decimalSeparator)
+    : m_sheet(std::move(sheet)), m_separator(std::move(decimalSeparator))
 {
 }
 
@@ -121,9 +124,8 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
     const QFontMetricsF text(l.text), bold(l.bold);
     l.lineHeight = std::ceil(text.height() * 1.25);
     // The widest entries: the last row holds the largest height and volume.
-    const core::StrappingRow &last = m_rows.back();
-    const QString widest[3] = {QString::number(last.heightCm), number(last.litres),
-                               number("100.00")};
+    const core::TankRow &last = m_sheet.rows.back();
+    const QString widest[3] = {number(last.height), number(last.litres), number("100.00")};
     for (int c = 0; c < 3; ++c) {
         l.widths[c] =
             std::max(bold.horizontalAdvance(columnHeader(c)), text.horizontalAdvance(widest[c]));
@@ -135,7 +137,7 @@ StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const
         std::max(1, int((l.page.height() - l.tableTop - kFooterHeight) / l.lineHeight));
     l.columnsPerPage = std::max(1, int((l.page.width() + kGroupGap) / (l.groupWidth + kGroupGap)));
     const std::int64_t perPage = std::int64_t(l.rowsPerColumn) * l.columnsPerPage;
-    l.tablePages = int((std::int64_t(m_rows.size()) + perPage - 1) / perPage);
+    l.tablePages = int((std::int64_t(m_sheet.rows.size()) + perPage - 1) / perPage);
     l.pages = 1 + l.tablePages;
     return l;
 }
@@ -187,16 +189,9 @@ void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
     p.setFont(l.title);
     p.drawText(QRectF(0, 0, width, 36), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Tabla de aforo"));
-    const QString lines[] = {
-        QStringLiteral("Depósito cilíndrico horizontal con extremos semiesféricos"),
-        QStringLiteral("Longitud: %1 m").arg(m_lengthM),
-        QStringLiteral("Diámetro: %1 cm").arg(m_diameterCm),
-        QStringLiteral("Capacidad: %1 litros").arg(number(m_rows.back().litres)),
-        QStringLiteral("Alturas de %1 en %1 cm").arg(m_stepCm),
-    };
     double y = 48;
     p.setFont(l.text);
-    for (const QString &line : lines) {
+    for (const QString &line : m_sheet.figures) {
         p.drawText(QRectF(0, y, width, l.lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += l.lineHeight;
     }
@@ -212,9 +207,10 @@ StrappingPages::Chart StrappingPages::chartIn(const Layout &l, const QRectF &are
 {
     Chart c;
     c.area = area;
-    c.full = double(core::tankLitres(m_lengthM, m_diameterCm, m_diameterCm));
-    c.xStep = ChartScale::niceStep(m_diameterCm, 10);
-    c.xMax = ChartScale::ceilToStep(m_diameterCm, c.xStep);
+    c.full = double(m_sheet.capacityLitres);
+    const double top = double(m_sheet.topHundredths) / 100;
+    c.xStep = ChartScale::niceStep(top, 10);
+    c.xMax = ChartScale::ceilToStep(top, c.xStep);
     c.yPower = ChartScale::unitPower(c.full);
     const double scaled = c.full / std::pow(10.0, c.yPower);
     c.yStep = ChartScale::niceStep(scaled, 8);
@@ -269,13 +265,11 @@ void StrappingPages::paintAxes(QPainter &p, const Layout &l, const Chart &c) con
 // The curve, from the volume routine at evenly spaced heights.
 void StrappingPages::paintCurve(QPainter &p, const Chart &c) const
 {
-    const int samples = std::clamp(m_diameterCm, 1, 400);
+    const int samples = int(std::clamp<std::int64_t>(m_sheet.topHundredths / 100, 1, 400));
     QPainterPath curve;
     for (int i = 0; i <= samples; ++i) {
-        const std::int64_t hundredths = std::int64_t(m_diameterCm) * 100 * i / samples;
-        const QPointF point =
-            c.at(double(hundredths) / 100,
-                 double(core::litresAtHundredths(m_lengthM, m_diameterCm, hundredths)));
+        const std::int64_t hundredths = m_sheet.topHundredths * i / samples;
+        const QPointF point = c.at(double(hundredths) / 100, double(m_sheet.litresAt(hundredths)));
         if (i == 0) {
             curve.moveTo(point);
         } else {
@@ -290,9 +284,14 @@ void StrappingPages::paintCurve(QPainter &p, const Chart &c) const
 // The half-full and full points, each labelled inside the plot, clear of the axes' labels.
 void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) const
 {
-    const std::int64_t halfHundredths = std::int64_t(m_diameterCm) * 50;
-    const long double half = core::litresAtHundredths(m_lengthM, m_diameterCm, halfHundredths);
-    const QString halfText = number(core::toTheCent(core::volumeText(half, ".")));
+    const std::int64_t halfHundredths = m_sheet.topHundredths / 2;
+    const long double half = m_sheet.litresAt(halfHundredths);
+    const QString halfText = number(m_sheet.litresText(half));
+    const core::TankRow &last = m_sheet.rows.back();
+    // A tilted tank may still hold air where the dipstick's reading ends.
+    const QString lastLabel = last.percent == "100.00"
+                                  ? QStringLiteral("Lleno: %1 litros")
+                                  : QStringLiteral("Lectura máxima: %1 litros");
     const struct
     {
         QPointF point;
@@ -300,8 +299,8 @@ void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) co
     } marks[] = {
         {c.at(double(halfHundredths) / 100, double(half)),
          QStringLiteral("Media altura: %1 litros").arg(halfText)},
-        {c.at(m_diameterCm, c.full),
-         QStringLiteral("Lleno: %1 litros").arg(number(m_rows.back().litres))},
+        {c.at(double(m_sheet.topHundredths) / 100, double(m_sheet.litresAt(m_sheet.topHundredths))),
+         lastLabel.arg(number(last.litres))},
     };
     p.setFont(l.small);
     const QFontMetricsF metrics(l.small);
@@ -327,18 +326,16 @@ void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage)
     p.setFont(l.bold);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, 0, l.page.width(), l.lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm")
-                   .arg(m_lengthM)
-                   .arg(m_diameterCm));
+               m_sheet.heading);
     const std::int64_t perPage = std::int64_t(l.rowsPerColumn) * l.columnsPerPage;
     const std::int64_t first = perPage * tablePage;
     for (int column = 0; column < l.columnsPerPage; ++column) {
         const std::int64_t begin = first + std::int64_t(column) * l.rowsPerColumn;
-        if (begin >= std::int64_t(m_rows.size())) {
+        if (begin >= std::int64_t(m_sheet.rows.size())) {
             break;
         }
         const std::int64_t end =
-            std::min<std::int64_t>(begin + l.rowsPerColumn, std::int64_t(m_rows.size()));
+            std::min<std::int64_t>(begin + l.rowsPerColumn, std::int64_t(m_sheet.rows.size()));
         double x = column * (l.groupWidth + kGroupGap);
         const double lefts[3] = {x, x + l.widths[0] + kColumnGap,
                                  x + l.widths[0] + l.widths[1] + 2 * kColumnGap};
@@ -351,10 +348,9 @@ void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage)
         p.drawLine(QPointF(x, l.tableTop), QPointF(x + l.groupWidth, l.tableTop));
         p.setFont(l.text);
         for (std::int64_t r = begin; r < end; ++r) {
-            const core::StrappingRow &row = m_rows[std::size_t(r)];
+            const core::TankRow &row = m_sheet.rows[std::size_t(r)];
             const double y = l.tableTop + double(r - begin) * l.lineHeight;
-            const QString cells[3] = {QString::number(row.heightCm), number(row.litres),
-                                      number(row.percent)};
+            const QString cells[3] = {number(row.height), number(row.litres), number(row.percent)};
             for (int c = 0; c < 3; ++c) {
                 p.drawText(QRectF(lefts[c], y, l.widths[c], l.lineHeight),
                            Qt::AlignRight | Qt::AlignVCenter, cells[c]);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "strapping.h"
+#include "strappingsheet.h"
 
 #include <QByteArray>
 #include <QPageLayout>
@@ -24,6 +24,8 @@ public:
     // written with `decimalSeparator`.
     StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                    QString decimalSeparator);
+    // Any tank's sheet.
+    StrappingPages(StrappingSheet sheet, QString decimalSeparator);
 
     // Paints every page on the device, which must be set to its page size already; false when
     // the device could not be painted on or finished.
@@ -49,9 +51,6 @@ private:
     void paintFooter(QPainter &p, const Layout &l, int page) const;
     QString number(const std::string &fullStop) const;
 
-    std::int32_t m_lengthM;
-    std::int32_t m_diameterCm;
-    std::int32_t m_stepCm;
+    StrappingSheet m_sheet;
     QString m_separator;
-    std::vector<core::StrappingRow> m_rows;
 };

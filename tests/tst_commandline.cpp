@@ -55,6 +55,10 @@ private slots:
     void groupedThousandsAreAmbiguousInSpanish_data();
     void groupedThousandsAreAmbiguousInSpanish();
     void outputNameNotInTheSystemsEncoding();
+    void anyTankAsPublished_data();
+    void anyTankAsPublished();
+    void tiltedTableAgreesWithVolumenAndAltura();
+    void anyTanksPdfSaysWhichTank();
     void chartLabelsStayOnThePageAndApart_data();
     void chartLabelsStayOnThePageAndApart();
 
@@ -67,11 +71,9 @@ void tst_CommandLine::volumenIsTheWindowsText_data()
     QTest::addColumn<int>("L");
     QTest::addColumn<int>("D");
     QTest::addColumn<int>("H");
-    const int rows[][3] = {{1, 100, 100}, {1, 100, 50}, {1, 100, 1},
-                           {1, 100, 0},   {3, 150, 45}, {1, 130, 75},
-                           {1, 140, 140}, {1, 50, 100}, {-1, 100, 50},
-                           {0, 2, 1},     {0, 1, 1},    {1, 100, 10},
-                           {5, 200, 150}, {-5, -30, 7}, {2147483647, 2147483647, -2147483648}};
+    const int rows[][3] = {{1, 100, 100}, {1, 100, 50}, {1, 100, 1},   {1, 100, 0},
+                           {3, 150, 45},  {1, 130, 75}, {1, 140, 140}, {0, 2, 1},
+                           {0, 1, 1},     {1, 100, 10}, {5, 200, 150}, {2147483647, 100, 100}};
     for (const auto &r : rows) {
         for (const char *locale : {"C.UTF-8", "es_ES.UTF-8"}) {
             QTest::addRow("%d m, %d cm, %d cm, %s", r[0], r[1], r[2], locale)
@@ -203,18 +205,47 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"aforo", "-d", "100", "-o", out} << "-l (--longitud)";
     QTest::newRow("length not a number")
         << QStringList{"volumen", "-l", "uno", "-d", "1", "-a", "1"} << "-l (--longitud)";
-    QTest::newRow("length above 32 bits")
-        << QStringList{"volumen", "-l", "2147483648", "-d", "1", "-a", "1"} << "-l (--longitud)";
-    QTest::newRow("length of zero for a table")
-        << QStringList{"aforo", "-l", "0", "-d", "100", "-o", out} << "-l (--longitud)";
+    QTest::newRow("negative length")
+        << QStringList{"volumen", "-l", "-1", "-d", "100", "-a", "50"} << "-l (--longitud)";
+    QTest::newRow("diameter of zero for a table")
+        << QStringList{"aforo", "-l", "1", "-d", "0", "-o", out} << "-d (--diametro)";
+    QTest::newRow("height above the diameter")
+        << QStringList{"volumen", "-l", "2", "-d", "100", "-a", "300"} << "-a (--altura)";
+    QTest::newRow("height below nought")
+        << QStringList{"volumen", "-l", "2", "-d", "100", "-a", "-0.5"} << "-a (--altura)";
+    QTest::newRow("height above a tilted tank's range")
+        << QStringList{"volumen", "-l", "2", "-d", "100", "-i", "5", "-a", "100.2"}
+        << "-a (--altura)";
+    QTest::newRow("heads of no known shape")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-f", "oval", "-o", out} << "-f (--fondos)";
+    QTest::newRow("a cone without its depth")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-f", "conico", "-o", out}
+        << "--profundidad";
+    QTest::newRow("a cap deeper than the radius")
+        << QStringList{"aforo",         "-l",   "1",  "-d", "100", "-f", "casquete",
+                       "--profundidad", "50.1", "-o", out}
+        << "--profundidad";
+    QTest::newRow("a depth for heads that have their own")
+        << QStringList{"aforo",         "-l", "1",  "-d", "100", "-f", "klopper",
+                       "--profundidad", "20", "-o", out}
+        << "--profundidad";
+    QTest::newRow("a slope beyond 10 %")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-i", "-10.5", "-o", out}
+        << "-i (--inclinacion)";
+    QTest::newRow("a dip point off the cylinder")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-i", "2", "--punto", "1.01", "-o", out}
+        << "--punto";
+    QTest::newRow("litres above what a tilted tank reads")
+        << QStringList{"altura", "-l", "1",       "-d", "100", "-f",   "plano",
+                       "-i",     "10", "--punto", "0",  "-v",  "785.4"}
+        << "-v (--volumen)";
     QTest::newRow("negative diameter for a table")
         << QStringList{"aforo", "-l", "1", "-d", "-5", "-o", out} << "-d (--diametro)";
     QTest::newRow("step of zero") << QStringList{"aforo", "-l", "1",  "-d", "100",
                                                  "-p",    "0",  "-o", out}
                                   << "-p (--paso)";
-    QTest::newRow("decimal step") << QStringList{"aforo", "-l",  "1",  "-d", "100",
-                                                 "-p",    "1.5", "-o", out}
-                                  << "-p (--paso)";
+    QTest::newRow("step below a hundredth")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-p", "0.001", "-o", out} << "-p (--paso)";
     QTest::newRow("too many rows")
         << QStringList{"aforo", "-l", "1", "-d", "100001", "-o", out} << "-p (--paso)";
     QTest::newRow("unknown option")
@@ -437,10 +468,10 @@ void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("two thousand or two, in Spanish")
         << "es_ES.UTF-8"
-        << "2.000" << 2 << "«2.000» puede ser 2 litros o 2000 litros: escriba 2 o 2000";
+        << "2.000" << 2 << "«2.000» puede ser 2 o 2000: escriba 2 o 2000";
     QTest::newRow("twelve and a half, or 12500, in Spanish")
         << "es_ES.UTF-8"
-        << "12.500" << 2 << "«12.500» puede ser 12,5 litros o 12500 litros: escriba 12,5 o 12500";
+        << "12.500" << 2 << "«12.500» puede ser 12,5 o 12500: escriba 12,5 o 12500";
     QTest::newRow("two decimals are no thousands") << "es_ES.UTF-8"
                                                    << "2.00" << 0 << "1,08 cm";
     QTest::newRow("nought either way") << "es_ES.UTF-8"
@@ -473,6 +504,94 @@ void tst_CommandLine::outputNameNotInTheSystemsEncoding()
     QVERIFY2(r.err.contains("no es un nombre válido en la codificación del sistema"),
              qPrintable(r.err));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+}
+
+void tst_CommandLine::anyTankAsPublished_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("printed");
+    // Spherical caps 42 in deep on a tank of 108 in by 156 in: 2303.9615116986, 6935.1633652755
+    // and 8188.0512527744 US gallons of 3.785411784 litres at 36 in, 84 in and full.
+    const QStringList cap{"volumen", "-l",       "3.9624",        "-d",     "274.32",
+                          "-f",      "casquete", "--profundidad", "106.68", "-a"};
+    QTest::newRow("caps at 36 in") << (cap + QStringList{"91.44"}) << "8721.44 Litros\n";
+    QTest::newRow("caps at 84 in") << (cap + QStringList{"213.36"}) << "26252.45 Litros\n";
+    QTest::newRow("caps full") << (cap + QStringList{"274.32"}) << "30995.15 Litros\n";
+    // A flat-ended cylinder half full: half of pi r^2 L, 392.699... litres.
+    QTest::newRow("flat ends, half full")
+        << QStringList{"volumen", "-l", "1", "-d", "100", "-f", "plano", "-a", "50"}
+        << "392.70 Litros\n";
+    QTest::newRow("any tank, empty, to the cent")
+        << QStringList{"volumen", "-l", "1", "-d", "100", "-f", "plano", "-a", "0"}
+        << "0.00 Litros\n";
+    // The window's capsule, named in full, is still the window's text.
+    QTest::newRow("the capsule named in full")
+        << QStringList{"volumen",      "-l", "1", "-d", "100", "-f",
+                       "semiesférico", "-i", "0", "-a", "50"}
+        << "654.5 Litros\n";
+}
+
+// Volumes of other heads through the command, against figures published for them.
+void tst_CommandLine::anyTankAsPublished()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, printed);
+    const Run r = run(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, printed);
+}
+
+// A tilted Klöpper tank: the table's first line says which tank it is, its rows run to the top of
+// the reading range, each row is what volumen prints, and altura finds each row's height again.
+void tst_CommandLine::tiltedTableAgreesWithVolumenAndAltura()
+{
+    const QStringList tank{"-l",      "2.35", "-d", "123.5",   "-f",
+                           "klopper", "-i",   "2",  "--punto", "0.5"};
+    const Run table = run(QStringList{"aforo", "-p", "20"} + tank);
+    QCOMPARE(table.status, 0);
+    QStringList lines = table.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    QVERIFY2(lines.first().startsWith("# Depósito cilíndrico horizontal con fondos Klöpper (DIN "
+                                      "28011)") &&
+                 lines.first().contains("Inclinación: 2 %, medida a 0.5 m del fondo izquierdo"),
+             qPrintable(lines.first()));
+    QCOMPARE(lines.at(1), "altura_cm,litros,porcentaje");
+    // 123.5 cm / cos(atan(0.02)), to the hundredth below: where the dipstick leaves the shell.
+    QCOMPARE(lines.last().section(',', 0, 0), "123.52");
+    for (const QString &row : lines.mid(2)) {
+        const QStringList f = row.split(',');
+        const Run volume = run(QStringList{"volumen", "-a", f[0]} + tank);
+        QCOMPARE(volume.out, f[1] + " Litros\n");
+        if (f[1] != "0.00" && f[0] != "0") {
+            const Run height = run(QStringList{"altura", "-v", f[1]} + tank);
+            // The litres were rounded to the cent: the height found is that row's, or the
+            // hundredth beside it.
+            const double found = height.out.section(' ', 0, 0).toDouble();
+            QVERIFY2(std::abs(found - f[0].toDouble()) <= 0.01 + 1e-9,
+                     qPrintable(row + " " + height.out + height.err));
+        }
+    }
+}
+
+void tst_CommandLine::anyTanksPdfSaysWhichTank()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("klopper.pdf");
+    QCOMPARE(run({"aforo", "-l", "2.35", "-d", "123.5", "-f", "klopper", "-p", "5", "-o", pdf},
+                 "es_ES.UTF-8")
+                 .status,
+             0);
+    QProcess text;
+    text.start("pdftotext", {"-layout", "-f", "1", "-l", "2", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *said :
+         {"con fondos Klöpper (DIN 28011) de 23,93 cm de profundidad", "Longitud: 2,35 m",
+          "Diámetro: 123,5 cm", "Capacidad: 3187,92 litros", "Alturas de 5 en 5 cm", "123,5"}) {
+        QVERIFY2(pages.contains(QString::fromUtf8(said)), said);
+    }
 }
 
 void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()

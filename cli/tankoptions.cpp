@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tankoptions.h"
+
+#include "options.h"
+#include "strapping.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <utility>
+
+namespace TankOptions {
+
+const QCommandLineOption kLength({QStringLiteral("l"), QStringLiteral("longitud")},
+                                 QStringLiteral("longitud en metros"), QStringLiteral("L"));
+const QCommandLineOption kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
+                                   QStringLiteral("diámetro en centímetros"), QStringLiteral("D"));
+const QCommandLineOption kHeads({QStringLiteral("f"), QStringLiteral("fondos")},
+                                QStringLiteral("forma de los fondos"), QStringLiteral("TIPO"));
+const QCommandLineOption kDepth(QStringLiteral("profundidad"),
+                                QStringLiteral("profundidad de cada fondo, en centímetros"),
+                                QStringLiteral("CM"));
+const QCommandLineOption kSlope({QStringLiteral("i"), QStringLiteral("inclinacion")},
+                                QStringLiteral("inclinación en tanto por ciento"),
+                                QStringLiteral("P"));
+const QCommandLineOption kDipPoint(QStringLiteral("punto"),
+                                   QStringLiteral("punto de medida, en metros desde el fondo "
+                                                  "izquierdo"),
+                                   QStringLiteral("M"));
+
+namespace {
+using core::Heads;
+
+const std::pair<const char *, Heads> kNames[] = {
+    {"semiesferico", Heads::Hemispherical}, {"plano", Heads::Flat},
+    {"eliptico", Heads::Elliptical},        {"conico", Heads::Conical},
+    {"casquete", Heads::SphericalCap},      {"klopper", Heads::Klopper},
+    {"korbbogen", Heads::Korbbogen},        {"asme", Heads::Asme},
+};
+
+// The name as typed, with its accents taken off: "Klöpper" and "cónico" are welcome.
+QString plain(const QString &typed)
+{
+    QString text = typed.trimmed().toLower().normalized(QString::NormalizationForm_D);
+    text.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    return text;
+}
+
+std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusal)
+{
+    if (!parser.isSet(kHeads)) {
+        return Heads::Hemispherical;
+    }
+    const QString typed = parser.value(kHeads);
+    for (const auto &[name, heads] : kNames) {
+        if (plain(typed) == QLatin1String(name)) {
+            return heads;
+        }
+    }
+    QStringList names;
+    for (const auto &[name, heads] : kNames) {
+        names << QLatin1String(name);
+    }
+    refusal =
+        QStringLiteral("%1 debe ser uno de %2, no «%3»")
+            .arg(Options::name(kHeads), names.join(QStringLiteral(", ")), Options::shown(typed));
+    return std::nullopt;
+}
+
+// The head's depth, in metres, when the shape takes one: -1 for the shape's own.
+std::optional<long double> depthFrom(const QCommandLineParser &parser, Heads heads,
+                                     long double diameter, QString &refusal)
+{
+    const bool needed = heads == Heads::Conical || heads == Heads::SphericalCap;
+    const bool taken = needed || heads == Heads::Elliptical;
+    if (!parser.isSet(kDepth) && !needed) {
+        return -1;
+    }
+    if (!taken) {
+        refusal = QStringLiteral("los fondos %1 tienen su propia profundidad: quite %2")
+                      .arg(headsName(heads), Options::name(kDepth));
+        return std::nullopt;
+    }
+    const long double radiusCm = diameter * 50;
+    const bool cap = heads == Heads::SphericalCap;
+    const QString takes =
+        cap ? QStringLiteral("la profundidad de cada fondo en centímetros, un número mayor que 0 "
+                             "y no mayor que el radio, %1")
+                  .arg(double(radiusCm))
+            : QStringLiteral("la profundidad de cada fondo en centímetros, un número mayor que 0");
+    const auto depth = Options::number(
+        parser, {kDepth, takes, [&](long double v) { return v > 0 && (!cap || v <= radiusCm); }},
+        refusal);
+    return depth ? std::optional(depth->value / 100) : std::nullopt;
+}
+} // namespace
+
+QList<QCommandLineOption> all()
+{
+    return {kLength, kDiameter, kHeads, kDepth, kSlope, kDipPoint};
+}
+
+QString headsName(Heads heads)
+{
+    for (const auto &[name, h] : kNames) {
+        if (h == heads) {
+            return QLatin1String(name);
+        }
+    }
+    return {};
+}
+
+std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
+{
+    const auto length =
+        Options::number(parser,
+                        {kLength, QStringLiteral("la longitud en metros, un número no menor que 0"),
+                         [](long double v) { return v >= 0 && v < 1e12L; }},
+                        refusal);
+    const auto diameter =
+        length ? Options::number(parser,
+                                 {kDiameter,
+                                  QStringLiteral("el diámetro interior en centímetros, un número "
+                                                 "mayor que 0"),
+                                  [](long double v) { return v > 0 && v < 1e12L; }},
+                                 refusal)
+               : std::nullopt;
+    const auto heads = diameter ? headsFrom(parser, refusal) : std::nullopt;
+    if (!heads) {
+        return std::nullopt;
+    }
+    Chosen c;
+    c.tank.length = length->value;
+    c.tank.diameter = diameter->value / 100;
+    c.tank.heads = *heads;
+    const auto depth = depthFrom(parser, *heads, c.tank.diameter, refusal);
+    if (!depth) {
+        return std::nullopt;
+    }
+    c.tank.depth = *depth;
+    if (parser.isSet(kSlope)) {
+        const auto slope = Options::number(
+            parser,
+            {kSlope, QStringLiteral("la inclinación en tanto por ciento, un número de -10 a 10"),
+             [](long double v) { return v >= -10 && v <= 10; }},
+            refusal);
+        if (!slope) {
+            return std::nullopt;
+        }
+        c.tank.slope = slope->value;
+    }
+    if (parser.isSet(kDipPoint)) {
+        const long double L = c.tank.length;
+        const auto dip = Options::number(
+            parser,
+            {kDipPoint,
+             QStringLiteral("el punto de medida en metros desde el fondo izquierdo, un número de "
+                            "0 a %1, la longitud")
+                 .arg(double(L)),
+             [L](long double v) { return v >= 0 && v <= L; }},
+            refusal);
+        if (!dip) {
+            return std::nullopt;
+        }
+        c.tank.dipPoint = dip->value;
+    }
+    if (core::capacity(c.tank) * 1000 >= core::kMostTableLitres) {
+        refusal = QStringLiteral("el depósito pasa de mil billones de litros, más de lo que se "
+                                 "calcula al céntimo: reduzca %1 o %2")
+                      .arg(Options::name(kLength), Options::name(kDiameter));
+        return std::nullopt;
+    }
+    c.capsule =
+        *heads == Heads::Hemispherical && c.tank.slope == 0 && length->whole && diameter->whole;
+    c.lengthM = length->whole.value_or(0);
+    c.diameterCm = diameter->whole.value_or(0);
+    return c;
+}
+
+} // namespace TankOptions

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tank.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The strapping table of any tank, read at its dip point: a row every step from 0 up the reading
+// range, and the top of that range as the last.
+namespace core {
+
+struct TankRow
+{
+    std::string height;  // centimetres, to the hundredth at most, with a full stop
+    std::string litres;  // to the cent, with a full stop
+    std::string percent; // of the capacity, to two decimals, with a full stop
+};
+
+// The top of the reading range in hundredths of a centimetre, rounded down.
+std::int64_t topHundredths(const Tank &t);
+
+// How many rows a step (in hundredths of a centimetre, above zero) gives.
+std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths);
+
+// Each row in turn, made as it is needed.
+void eachTankRow(const Tank &t, std::int64_t stepHundredths,
+                 const std::function<void(const TankRow &)> &use);
+
+// Litres to the cent, with a full stop: "785.40", "0.00".
+std::string centsText(long double litres);
+
+// Hundredths of a centimetre as centimetres, trailing zeros dropped: 250 is "2.5", 500 "5".
+std::string hundredthsText(std::int64_t hundredths);
+
+} // namespace core

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strappingsheet.h"
+
+#include "numbertext.h"
+#include "strapping.h"
+#include "volume.h"
+
+#include <cmath>
+
+namespace {
+// A measure with at most `decimals` decimals, trailing zeros dropped.
+QString measure(long double v, int decimals, const QString &separator)
+{
+    QString text = QString::number(double(v), 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) {
+            text.chop(1);
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+    }
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+QString shortHeads(core::Heads heads)
+{
+    const char *const names[] = {"semiesféricos", "planos",  "elípticos", "cónicos",
+                                 "en casquete",   "Klöpper", "Korbbogen", "ASME"};
+    return QString::fromUtf8(names[int(heads)]);
+}
+
+QString headsPhrase(const core::Tank &t, const QString &separator)
+{
+    using core::Heads;
+    const QString depth = measure(core::headDepth(t) * 100, 2, separator);
+    switch (t.heads) {
+    case Heads::Hemispherical:
+        return QStringLiteral("con extremos semiesféricos");
+    case Heads::Flat:
+        return QStringLiteral("con fondos planos");
+    case Heads::Elliptical:
+        return QStringLiteral("con fondos elípticos de %1 cm de profundidad").arg(depth);
+    case Heads::Conical:
+        return QStringLiteral("con fondos cónicos de %1 cm de profundidad").arg(depth);
+    case Heads::SphericalCap:
+        return QStringLiteral("con fondos en casquete esférico de %1 cm de profundidad").arg(depth);
+    case Heads::Klopper:
+        return QStringLiteral("con fondos Klöpper (DIN 28011) de %1 cm de profundidad").arg(depth);
+    case Heads::Korbbogen:
+        return QStringLiteral("con fondos Korbbogen (DIN 28013) de %1 cm de profundidad")
+            .arg(depth);
+    case Heads::Asme:
+        return QStringLiteral("con fondos ASME de %1 cm de profundidad").arg(depth);
+    }
+    return {};
+}
+} // namespace
+
+QStringList tankDescription(const core::Tank &t, const QString &separator)
+{
+    QStringList lines{
+        QStringLiteral("Depósito cilíndrico horizontal %1").arg(headsPhrase(t, separator)),
+        QStringLiteral("Longitud: %1 m").arg(measure(t.length, 4, separator)),
+        QStringLiteral("Diámetro: %1 cm").arg(measure(t.diameter * 100, 2, separator)),
+    };
+    if (t.slope != 0) {
+        lines << QStringLiteral("Inclinación: %1 %, medida a %2 m del fondo izquierdo")
+                     .arg(measure(t.slope, 4, separator), measure(core::dipPoint(t), 4, separator));
+    }
+    return lines;
+}
+
+StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
+                            const QString &separator)
+{
+    StrappingSheet s;
+    for (const core::StrappingRow &r : core::strappingTable(lengthM, diameterCm, stepCm)) {
+        s.rows.push_back({std::to_string(r.heightCm), r.litres, r.percent});
+    }
+    s.figures = {
+        QStringLiteral("Depósito cilíndrico horizontal con extremos semiesféricos"),
+        QStringLiteral("Longitud: %1 m").arg(lengthM),
+        QStringLiteral("Diámetro: %1 cm").arg(diameterCm),
+        QStringLiteral("Capacidad: %1 litros")
+            .arg(QString::fromStdString(s.rows.back().litres).replace(QLatin1Char('.'), separator)),
+        QStringLiteral("Alturas de %1 en %1 cm").arg(stepCm),
+    };
+    s.heading = QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm")
+                    .arg(lengthM)
+                    .arg(diameterCm);
+    s.topHundredths = std::int64_t(diameterCm) * 100;
+    s.capacityLitres = core::tankLitres(lengthM, diameterCm, diameterCm);
+    s.litresAt = [lengthM, diameterCm](std::int64_t h) {
+        return core::litresAtHundredths(lengthM, diameterCm, h);
+    };
+    s.litresText = [](long double litres) {
+        return core::toTheCent(core::volumeText(litres, "."));
+    };
+    return s;
+}
+
+StrappingSheet tankSheet(const core::Tank &tank, std::int64_t stepHundredths,
+                         const QString &separator)
+{
+    StrappingSheet s;
+    core::eachTankRow(tank, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); });
+    s.capacityLitres = core::capacity(tank) * 1000;
+    s.figures = tankDescription(tank, separator);
+    s.figures << QStringLiteral("Capacidad: %1 litros")
+                     .arg(QString::fromStdString(core::centsText(s.capacityLitres))
+                              .replace(QLatin1Char('.'), separator))
+              << QStringLiteral("Alturas de %1 en %1 cm")
+                     .arg(QString::fromStdString(core::hundredthsText(stepHundredths))
+                              .replace(QLatin1Char('.'), separator));
+    s.heading = QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
+                    .arg(measure(tank.length, 4, separator),
+                         measure(tank.diameter * 100, 2, separator), shortHeads(tank.heads));
+    if (tank.slope != 0) {
+        s.heading += QStringLiteral(", inclinación %1 % medida a %2 m")
+                         .arg(measure(tank.slope, 4, separator),
+                              measure(core::dipPoint(tank), 4, separator));
+    }
+    s.topHundredths = core::topHundredths(tank);
+    s.litresAt = [tank](std::int64_t h) {
+        return core::volumeAt(tank, static_cast<long double>(h) / 10000) * 1000;
+    };
+    s.litresText = [](long double litres) { return core::centsText(litres); };
+    return s;
+}
