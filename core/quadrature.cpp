@@ -8,8 +8,8 @@ namespace core {
 
 namespace {
 constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
-constexpr long double kStep = 1.0L / 8; // the rule's step in t
-constexpr int kNodes = 34;              // t from 0 to 4.25: the last weights are below 1e-20
+constexpr long double kStep = 1.0L / 6; // the rule's step in t
+constexpr int kNodes = 22;              // t from 0 to 3.5: the last weights are below 1e-18
 
 // One node of the rule on (-1, 1): its distance from the nearer end and its weight.
 struct Node

@@ -80,33 +80,47 @@ bool depthFits(const Tank &t)
     }
 }
 
-long double headRadius(const Tank &t, long double u)
+HeadProfile::HeadProfile(const Tank &t)
+    : m_heads(t.heads), m_R(t.diameter / 2), m_depth(headDepth(t))
 {
-    const long double R = t.diameter / 2;
-    const long double a = headDepth(t);
-    u = std::fmin(std::fmax(u, 0.0L), a);
-    const auto circle = [](long double radius, long double v) {
-        return std::sqrt(std::fmax(radius * radius - v * v, 0.0L));
+    if (t.heads == Heads::SphericalCap) {
+        m_sphere = (m_R * m_R + m_depth * m_depth) / (2 * m_depth);
+        m_centre = m_depth - m_sphere;
+    } else if (torispherical(t.heads)) {
+        const Dished d = dished(t);
+        m_sphere = d.dish;
+        m_centre = d.depth - d.dish;
+        m_knuckle = d.knuckle;
+        m_meeting = d.meeting;
+    }
+}
+
+long double HeadProfile::radius(long double u) const
+{
+    u = std::fmin(std::fmax(u, 0.0L), m_depth);
+    const auto circle = [](long double r, long double v) {
+        return std::sqrt(std::fmax(r * r - v * v, 0.0L));
     };
-    switch (t.heads) {
+    switch (m_heads) {
     case Heads::Hemispherical:
-        return circle(R, u);
+        return circle(m_R, u);
     case Heads::Flat:
         return 0;
     case Heads::Elliptical:
-        return R * circle(1, u / a);
+        return m_R * circle(1, u / m_depth);
     case Heads::Conical:
-        return R * (1 - u / a);
-    case Heads::SphericalCap: {
-        const long double sphere = (R * R + a * a) / (2 * a);
-        return circle(sphere, u - (a - sphere));
+        return m_R * (1 - u / m_depth);
+    case Heads::SphericalCap:
+        return circle(m_sphere, u - m_centre);
+    default:
+        return u <= m_meeting ? m_R - m_knuckle + circle(m_knuckle, u)
+                              : circle(m_sphere, u - m_centre);
     }
-    default: {
-        const Dished d = dished(t);
-        return u <= d.meeting ? R - d.knuckle + circle(d.knuckle, u)
-                              : circle(d.dish, u - (d.depth - d.dish));
-    }
-    }
+}
+
+long double headRadius(const Tank &t, long double u)
+{
+    return HeadProfile(t).radius(u);
 }
 
 long double knuckleEnd(const Tank &t)

@@ -35,6 +35,22 @@ long double headDepth(const Tank &t);
 // above zero; the other shapes take none.
 bool depthFits(const Tank &t);
 
+// A head's shape, its constants worked out once for the many radii an integral asks for.
+class HeadProfile
+{
+public:
+    explicit HeadProfile(const Tank &t);
+    long double depth() const { return m_depth; }
+    // The radius at a distance u out from the junction, 0 <= u <= depth.
+    long double radius(long double u) const;
+
+private:
+    Heads m_heads;
+    long double m_R, m_depth;
+    long double m_sphere = 0, m_centre = 0;   // caps and dishes: the sphere's radius and centre
+    long double m_knuckle = 0, m_meeting = 0; // torispheres: the knuckle and where it ends
+};
+
 // The head's radius at a distance u out from its junction, 0 <= u <= headDepth.
 long double headRadius(const Tank &t, long double u);
 
@@ -54,7 +70,8 @@ long double capacity(const Tank &t);
 long double readingRange(const Tank &t);
 
 // The lowest reading, in hundredths of a centimetre, whose volume reaches `volume`: 0 for none,
-// the reading range (rounded up) for the capacity or more.
-std::int64_t hundredthsForVolume(const Tank &t, long double volume);
+// the reading range (rounded up) for the capacity or more. `evaluations`, when given, counts the
+// volumes the search computed.
+std::int64_t hundredthsForVolume(const Tank &t, long double volume, int *evaluations = nullptr);
 
 } // namespace core

@@ -20,8 +20,7 @@ std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths)
 std::string centsText(long double litres)
 {
     char buf[64];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, litres, std::chars_format::fixed, 2).ptr;
+    const auto end = std::to_chars(buf, buf + sizeof buf, litres, std::chars_format::fixed, 2).ptr;
     std::string text(buf, end);
     return text == "-0.00" ? "0.00" : text;
 }
@@ -43,9 +42,9 @@ void eachTankRow(const Tank &t, std::int64_t stepHundredths,
     const auto row = [&](std::int64_t h) {
         const long double litres = volumeAt(t, static_cast<long double>(h) / 10000) * 1000;
         char buf[64];
-        const auto end = std::to_chars(buf, buf + sizeof buf, litres * 100 / full,
-                                       std::chars_format::fixed, 2)
-                             .ptr;
+        const auto end =
+            std::to_chars(buf, buf + sizeof buf, litres * 100 / full, std::chars_format::fixed, 2)
+                .ptr;
         use({hundredthsText(h), centsText(litres), std::string(buf, end)});
     };
     const std::int64_t top = topHundredths(t);

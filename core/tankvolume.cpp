@@ -45,13 +45,13 @@ long double segmentOverRadius(long double R, long double z)
 }
 
 // The tank's axis from x = -a (the left head's tip) to L + a; the radius of its cross-section.
-long double radiusAt(const Tank &t, long double x)
+long double radiusAt(const Tank &t, const HeadProfile &head, long double x)
 {
     if (x < 0) {
-        return headRadius(t, -x);
+        return head.radius(-x);
     }
     if (x > t.length) {
-        return headRadius(t, x - t.length);
+        return head.radius(x - t.length);
     }
     return t.diameter / 2;
 }
@@ -73,7 +73,7 @@ std::vector<long double> pieces(const Tank &t, long double a)
 void roots(const std::function<long double(long double)> &g, long double p, long double q,
            std::vector<long double> &into)
 {
-    constexpr int kSamples = 32;
+    constexpr int kSamples = 12;
     long double x0 = p;
     long double g0 = g(p);
     for (int i = 1; i <= kSamples; ++i) {
@@ -82,7 +82,7 @@ void roots(const std::function<long double(long double)> &g, long double p, long
         if ((g0 < 0) != (g1 < 0)) {
             long double lo = x0, hi = x1;
             const bool rising = g0 < 0;
-            for (int k = 0; k < 80 && hi - lo > 0; ++k) {
+            for (int k = 0; k < 64 && hi - lo > (q - p) * 1e-15L; ++k) {
                 const long double mid = lo + (hi - lo) / 2;
                 if (mid <= lo || mid >= hi) {
                     break;
@@ -98,21 +98,25 @@ void roots(const std::function<long double(long double)> &g, long double p, long
 
 // The liquid integrated along the axis: the surface meets the cross-section at z(x).
 long double integrated(const Tank &t, long double a,
-                       const std::function<long double(long double)> &z)
+                       const std::function<long double(long double)> &z, bool leftHeadOnly = false)
 {
-    const std::vector<long double> at = pieces(t, a);
+    std::vector<long double> at = pieces(t, a);
+    if (leftHeadOnly) {
+        at.erase(std::upper_bound(at.begin(), at.end(), 0.0L), at.end());
+    }
+    const HeadProfile head(t);
     std::vector<long double> breaks = at;
     for (std::size_t i = 0; i + 1 < at.size(); ++i) {
-        const auto top = [&](long double x) { return z(x) - radiusAt(t, x); };
-        const auto bottom = [&](long double x) { return z(x) + radiusAt(t, x); };
+        const auto top = [&](long double x) { return z(x) - radiusAt(t, head, x); };
+        const auto bottom = [&](long double x) { return z(x) + radiusAt(t, head, x); };
         roots(top, at[i], at[i + 1], breaks);
         roots(bottom, at[i], at[i + 1], breaks);
     }
     std::sort(breaks.begin(), breaks.end());
     long double sum = 0;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        sum += integrate([&](long double x) { return segment(radiusAt(t, x), z(x)); }, breaks[i],
-                         breaks[i + 1]);
+        sum += integrate([&](long double x) { return segment(radiusAt(t, head, x), z(x)); },
+                         breaks[i], breaks[i + 1]);
     }
     return sum;
 }
@@ -135,7 +139,9 @@ long double levelHeads(const Tank &t, long double a, long double z)
     default: {
         Tank head = t;
         head.length = 0;
-        return integrated(head, a, [z](long double) { return z; });
+        // Level, the two heads hold alike.
+        return 2 * integrated(
+                       head, a, [z](long double) { return z; }, true);
     }
     }
 }
@@ -173,12 +179,13 @@ long double readingRange(const Tank &t)
     const long double theta = std::atan(t.slope / 100);
     const long double sin = std::sin(theta), cos = std::cos(theta);
     const long double s = dipPoint(t);
+    const HeadProfile head(t);
     // Up the vertical from (s, -R): at distance d, the point (s + d sin, -R + d cos) of the axis'
     // frame. It leaves the shell where it rises above the cross-section's radius.
     const auto outside = [&](long double d) {
         const long double x = s + d * sin;
         const long double z = -R + d * cos;
-        return x < -a || x > t.length + a || z > radiusAt(t, x);
+        return x < -a || x > t.length + a || z > radiusAt(t, head, x);
     };
     const long double top = t.diameter / cos;
     if (!outside(top)) {
@@ -192,11 +199,15 @@ long double readingRange(const Tank &t)
     return lo;
 }
 
-std::int64_t hundredthsForVolume(const Tank &t, long double volume)
+std::int64_t hundredthsForVolume(const Tank &t, long double volume, int *evaluations)
 {
+    int counted = 0;
     std::int64_t lo = 0;
     auto hi = static_cast<std::int64_t>(std::ceil(readingRange(t) * 10000));
-    const auto at = [&t](std::int64_t h) {
+    const auto at = [&](std::int64_t h) {
+        if (evaluations != nullptr) {
+            *evaluations = ++counted;
+        }
         return volumeAt(t, static_cast<long double>(h) / 10000);
     };
     if (at(lo) >= volume) {

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any tank's table rows against one row of the window's capsule table, side by side; and how many
+// volumes altura evaluates to find a height.
+#include "benchutil.h"
+#include "strapping.h"
+#include "tank.h"
+#include "tanktable.h"
+#include "volume.h"
+
+#include <cstdio>
+
+namespace {
+core::Tank tank(core::Heads heads, long double slope)
+{
+    core::Tank t;
+    t.length = 2.35L;
+    t.diameter = 1.235L;
+    t.heads = heads;
+    t.depth = heads == core::Heads::Conical ? 0.3L : heads == core::Heads::SphericalCap ? 0.4L : -1;
+    t.slope = slope;
+    t.dipPoint = 0.5L;
+    return t;
+}
+
+// One row of the tank's table: its litres, texts and percentage, at a height of the sweep.
+core::TankRow row(const core::Tank &t, long double full, int i)
+{
+    const long double litres = core::volumeAt(t, (i % 123) / 100.0L) * 1000;
+    return {core::hundredthsText(i % 12300), core::centsText(litres),
+            core::centsText(litres * 100 / full)};
+}
+} // namespace
+
+int main()
+{
+    const long double capsuleFull = core::tankLitres(1, 140, 140);
+    volatile std::size_t sink = 0;
+    const auto capsuleRow = [&](int i) {
+        sink = sink + core::strappingRow(1, 140, i % 141, capsuleFull).litres.size();
+    };
+    const struct
+    {
+        const char *name;
+        core::Heads heads;
+    } shapes[] = {{"hemispherical", core::Heads::Hemispherical},
+                  {"conical", core::Heads::Conical},
+                  {"spherical cap", core::Heads::SphericalCap},
+                  {"Klöpper", core::Heads::Klopper}};
+    char name[160];
+    for (const auto &shape : shapes) {
+        for (const long double slope : {0.0L, 2.0L}) {
+            const core::Tank t = tank(shape.heads, slope);
+            const long double full = core::capacity(t) * 1000;
+            const Paired p =
+                pairedMedians([&](int i) { sink = sink + row(t, full, i).litres.size(); },
+                              capsuleRow, 20, 200, 21);
+            std::snprintf(name, sizeof name,
+                          "any tank: one %s row, %s, against one row of the capsule's table",
+                          shape.name, slope == 0 ? "level" : "tilted 2 %");
+            reportRatio(name, p, slope == 0 ? 5.0 : 100.0);
+        }
+    }
+    // altura on a tilted tank, for a volume near the middle of its range.
+    const core::Tank tilted = tank(core::Heads::Klopper, 2);
+    int evaluations = 0;
+    core::hundredthsForVolume(tilted, core::capacity(tilted) * 0.4L, &evaluations);
+    std::printf(
+        "| altura: volumes computed for a tilted Klöpper tank | %d | | | at most 64 | %s |\n",
+        evaluations, evaluations <= 64 ? "met" : "MISSED");
+    return 0;
+}
