@@ -47,9 +47,7 @@ int main(int argc, char *argv[])
     {
         PlatformCheck check;
         application.emplace(argc, argv);
-        if (!check.hasScreen()) {
-            return 1;
-        }
+        check.requireScreen();
     }
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));

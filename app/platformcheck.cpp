@@ -47,15 +47,16 @@ PlatformCheck::~PlatformCheck()
     qInstallMessageHandler(previous);
 }
 
-bool PlatformCheck::hasScreen()
+void PlatformCheck::requireScreen()
 {
     qInstallMessageHandler(previous);
     // A platform that starts with no screen (a frame buffer that cannot be opened) would abort at
     // the first window.
     if (QGuiApplication::primaryScreen() == nullptr) {
+        // Ended at once, as at the toolkit's own failure: a platform that started half way
+        // cannot be taken down in order.
         std::fputs(kNoDisplay, stderr);
-        held.clear();
-        return false;
+        std::_Exit(1);
     }
     for (const Held &h : std::as_const(held)) {
         const QByteArray file = h.file.toUtf8(), function = h.function.toUtf8(),
@@ -66,5 +67,4 @@ bool PlatformCheck::hasScreen()
         qt_message_output(h.type, context, h.text);
     }
     held.clear();
-    return true;
 }

@@ -13,9 +13,10 @@ public:
     PlatformCheck(const PlatformCheck &) = delete;
     PlatformCheck &operator=(const PlatformCheck &) = delete;
 
-    // Once the application is made: whether it has a screen to show windows on. If so, the held
-    // messages are given on; if not, the Spanish line is written in their place.
-    bool hasScreen();
+    // Once the application is made: gives on the held messages if it has a screen to show
+    // windows on; if not, writes the Spanish line in their place and ends the program with
+    // status 1.
+    void requireScreen();
 };
 
 // The line that says there is no display to open the window on.
