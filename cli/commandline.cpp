@@ -155,17 +155,21 @@ int volumen(const QStringList &arguments)
                         {kHeight,
                          QStringLiteral("la altura del líquido en centímetros, un número de 0 a %1")
                              .arg(withSeparator(core::hundredthsText(top))),
-                         [top](long double v) { return v >= 0 && v * 100 <= top; }},
+                         // Read to the hundredth, as the table and altura read.
+                         [top](long double v) { return v >= 0 && std::llround(v * 100) <= top; }},
                         refusal);
     if (!h) {
         return refuse(refusal);
     }
-    if (chosen->capsule && h->whole) {
-        const long double litres = core::tankLitres(chosen->lengthM, chosen->diameterCm, *h->whole);
+    const std::int64_t hundredths = std::llround(h->value * 100);
+    if (chosen->capsule) {
+        // The window's routine and text, for a whole centimetre or any hundredth between.
+        const long double litres =
+            core::litresAtHundredths(chosen->lengthM, chosen->diameterCm, hundredths);
         return print(QString::fromStdString(
             core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
     }
-    const long double litres = core::volumeAt(tank, h->value / 100) * 1000;
+    const long double litres = core::volumeAt(tank, hundredths / 10000.0L) * 1000;
     return print(withSeparator(core::centsText(litres)) + QStringLiteral(" Litros"));
 }
 
@@ -174,10 +178,11 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
                                          const TankOptions::Chosen &chosen, QString &refusal)
 {
     const core::Tank &tank = chosen.tank;
-    // What the dipstick can read: a tilted tank may hold air above its last reading.
+    // What the dipstick can read, as the table's last row: a tilted tank may hold air above it.
     const std::string most =
-        chosen.capsule ? core::shownLitres(chosen.lengthM, chosen.diameterCm, chosen.diameterCm)
-                       : core::centsText(core::volumeAt(tank, core::readingRange(tank)) * 1000);
+        chosen.capsule
+            ? core::shownLitres(chosen.lengthM, chosen.diameterCm, chosen.diameterCm)
+            : core::centsText(core::volumeAt(tank, core::topHundredths(tank) / 10000.0L) * 1000);
     const long double mostLitres = std::stold(most);
     const auto litres = Options::number(
         p,
@@ -218,11 +223,18 @@ std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refu
     }
     return Options::number(p,
                            {kStep,
-                            QStringLiteral("el paso en centímetros, un número de 0,01 en "
+                            QStringLiteral("el paso en centímetros, un número de 0%101 en "
                                            "adelante")
-                                .replace(QLatin1Char(','), Regional::decimalSeparator()),
+                                .arg(Regional::decimalSeparator()),
                             [](long double v) { return v >= 0.01L && v < 1e12L; }},
                            refusal);
+}
+
+// Where the table's figures come from: the window's routine for the window's tank, at any step.
+core::RowSource rowsOf(const TankOptions::Chosen &chosen)
+{
+    return chosen.capsule ? core::capsuleRows(chosen.lengthM, chosen.diameterCm)
+                          : core::tankRows(chosen.tank);
 }
 
 // The table as a file's bytes: CSV or PDF.
@@ -235,9 +247,10 @@ QByteArray tableBytes(const TankOptions::Chosen &chosen, const Options::Read &st
                          .pdf(StrappingPages::a4())
                    : Output::csv(chosen.lengthM, chosen.diameterCm, *step.whole);
     }
-    return pdf ? StrappingPages(tankSheet(chosen.tank, hundredths, separator), separator)
+    const core::RowSource source = rowsOf(chosen);
+    return pdf ? StrappingPages(tankSheet(chosen.tank, source, hundredths, separator), separator)
                      .pdf(StrappingPages::a4())
-               : Output::tankCsv(chosen.tank, hundredths);
+               : Output::tankCsv(chosen.tank, source, hundredths);
 }
 
 int aforo(const QStringList &arguments)
@@ -267,7 +280,8 @@ int aforo(const QStringList &arguments)
             Output::writeCsv(chosen->lengthM, chosen->diameterCm, *step->whole,
                              StandardOutput::write);
         } else {
-            Output::writeTankCsv(chosen->tank, stepHundredths, StandardOutput::write);
+            Output::writeTankCsv(chosen->tank, rowsOf(*chosen), stepHundredths,
+                                 StandardOutput::write);
         }
         return StandardOutput::finish();
     }

@@ -115,25 +115,26 @@ bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm
     return written;
 }
 
-bool writeTankCsv(const core::Tank &tank, std::int64_t stepHundredths,
-                  const std::function<bool(std::string_view)> &write)
+bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
+                  std::int64_t stepHundredths, const std::function<bool(std::string_view)> &write)
 {
     const std::string about =
         "# " + tankDescription(tank, QStringLiteral(".")).join(QStringLiteral("; ")).toStdString() +
         "\r\n";
     bool written = write(about) && write(kHeader);
     std::string text;
-    core::eachTankRow(tank, stepHundredths, [&](const core::TankRow &r) {
+    core::eachRow(source, stepHundredths, [&](const core::TankRow &r) {
         text.assign(r.height).append(",").append(r.litres).append(",").append(r.percent);
         written = written && write(text.append("\r\n"));
     });
     return written;
 }
 
-QByteArray tankCsv(const core::Tank &tank, std::int64_t stepHundredths)
+QByteArray tankCsv(const core::Tank &tank, const core::RowSource &source,
+                   std::int64_t stepHundredths)
 {
     QByteArray out;
-    writeTankCsv(tank, stepHundredths, [&out](std::string_view line) {
+    writeTankCsv(tank, source, stepHundredths, [&out](std::string_view line) {
         out.append(line.data(), qsizetype(line.size()));
         return true;
     });

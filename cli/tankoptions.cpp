@@ -77,7 +77,7 @@ std::optional<long double> depthFrom(const QCommandLineParser &parser, Heads hea
         return -1;
     }
     if (!taken) {
-        refusal = QStringLiteral("los fondos %1 tienen su propia profundidad: quite %2")
+        refusal = QStringLiteral("esos fondos (%1) tienen su propia profundidad: quite %2")
                       .arg(headsName(heads), Options::name(kDepth));
         return std::nullopt;
     }
@@ -163,6 +163,12 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
             return std::nullopt;
         }
         c.tank.dipPoint = dip->value;
+    }
+    if (!(core::capacity(c.tank) > 0)) {
+        refusal = QStringLiteral("un depósito sin longitud y con fondos planos no guarda nada: "
+                                 "aumente %1 o elija otros %2")
+                      .arg(Options::name(kLength), Options::name(kHeads));
+        return std::nullopt;
     }
     if (core::capacity(c.tank) * 1000 >= core::kMostTableLitres) {
         refusal = QStringLiteral("el depósito pasa de mil billones de litros, más de lo que se "

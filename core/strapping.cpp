@@ -14,6 +14,15 @@ std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int3
     return toTheCent(volumeText(tankLitres(lengthM, diameterCm, heightCm), "."));
 }
 
+RowSource capsuleRows(std::int32_t lengthM, std::int32_t diameterCm)
+{
+    return {std::int64_t(diameterCm) * 100, tankLitres(lengthM, diameterCm, diameterCm),
+            [lengthM, diameterCm](std::int64_t h) {
+                return litresAtHundredths(lengthM, diameterCm, h);
+            },
+            [](long double litres) { return toTheCent(volumeText(litres, ".")); }};
+}
+
 std::int64_t strappingRowCount(std::int32_t diameterCm, std::int32_t stepCm)
 {
     const std::int64_t steps = diameterCm / stepCm;

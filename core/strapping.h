@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tanktable.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +15,10 @@ namespace core {
 
 // The litres the window shows for that height, to the cent, with a full stop.
 std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
+
+// The window's tank as a table's source, read to the hundredth with the window's routine and
+// texts.
+RowSource capsuleRows(std::int32_t lengthM, std::int32_t diameterCm);
 
 // The most rows a strapping table is made with: the commands and the window refuse a longer one.
 constexpr std::int64_t kMostStrappingRows = 100000;

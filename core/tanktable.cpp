@@ -35,23 +35,34 @@ std::string hundredthsText(std::int64_t hundredths)
     return text;
 }
 
+RowSource tankRows(const Tank &t)
+{
+    return {topHundredths(t), capacity(t) * 1000,
+            [t](std::int64_t h) { return volumeAt(t, static_cast<long double>(h) / 10000) * 1000; },
+            centsText};
+}
+
+void eachRow(const RowSource &source, std::int64_t stepHundredths,
+             const std::function<void(const TankRow &)> &use)
+{
+    const auto row = [&](std::int64_t h) {
+        const long double litres = source.litresAt(h);
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, litres * 100 / source.fullLitres,
+                                       std::chars_format::fixed, 2)
+                             .ptr;
+        use({hundredthsText(h), source.litresText(litres), std::string(buf, end)});
+    };
+    for (std::int64_t h = 0; h < source.topHundredths; h += stepHundredths) {
+        row(h);
+    }
+    row(source.topHundredths);
+}
+
 void eachTankRow(const Tank &t, std::int64_t stepHundredths,
                  const std::function<void(const TankRow &)> &use)
 {
-    const long double full = capacity(t) * 1000;
-    const auto row = [&](std::int64_t h) {
-        const long double litres = volumeAt(t, static_cast<long double>(h) / 10000) * 1000;
-        char buf[64];
-        const auto end =
-            std::to_chars(buf, buf + sizeof buf, litres * 100 / full, std::chars_format::fixed, 2)
-                .ptr;
-        use({hundredthsText(h), centsText(litres), std::string(buf, end)});
-    };
-    const std::int64_t top = topHundredths(t);
-    for (std::int64_t h = 0; h < top; h += stepHundredths) {
-        row(h);
-    }
-    row(top);
+    eachRow(tankRows(t), stepHundredths, use);
 }
 
 } // namespace core

@@ -24,7 +24,22 @@ std::int64_t topHundredths(const Tank &t);
 // How many rows a step (in hundredths of a centimetre, above zero) gives.
 std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths);
 
-// Each row in turn, made as it is needed.
+// Where a table's figures come from: its last reading, its capacity, the litres at a reading
+// and how they are written.
+struct RowSource
+{
+    std::int64_t topHundredths = 0;
+    long double fullLitres = 0;
+    std::function<long double(std::int64_t hundredths)> litresAt;
+    std::function<std::string(long double litres)> litresText;
+};
+
+// Any tank by the tank engine, its litres to the cent.
+RowSource tankRows(const Tank &t);
+
+// Each row in turn, made as it is needed: 0, a step, two steps... and the last reading.
+void eachRow(const RowSource &source, std::int64_t stepHundredths,
+             const std::function<void(const TankRow &)> &use);
 void eachTankRow(const Tank &t, std::int64_t stepHundredths,
                  const std::function<void(const TankRow &)> &use);
 

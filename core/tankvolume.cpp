@@ -181,11 +181,12 @@ long double readingRange(const Tank &t)
     const long double s = dipPoint(t);
     const HeadProfile head(t);
     // Up the vertical from (s, -R): at distance d, the point (s + d sin, -R + d cos) of the axis'
-    // frame. It leaves the shell where it rises above the cross-section's radius.
+    // frame. It leaves the shell where it rises above the cross-section, or at once through the
+    // lower wall of a head shallower than the slope.
     const auto outside = [&](long double d) {
         const long double x = s + d * sin;
         const long double z = -R + d * cos;
-        return x < -a || x > t.length + a || z > radiusAt(t, head, x);
+        return x < -a || x > t.length + a || std::fabs(z) > radiusAt(t, head, x);
     };
     const long double top = t.diameter / cos;
     if (!outside(top)) {
@@ -203,7 +204,8 @@ std::int64_t hundredthsForVolume(const Tank &t, long double volume, int *evaluat
 {
     int counted = 0;
     std::int64_t lo = 0;
-    auto hi = static_cast<std::int64_t>(std::ceil(readingRange(t) * 10000));
+    // Up to the last reading a table shows: the range, to the hundredth below.
+    auto hi = static_cast<std::int64_t>(std::floor(readingRange(t) * 10000 + 1e-9L));
     const auto at = [&](std::int64_t h) {
         if (evaluations != nullptr) {
             *evaluations = ++counted;

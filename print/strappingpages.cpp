@@ -265,7 +265,7 @@ void StrappingPages::paintAxes(QPainter &p, const Layout &l, const Chart &c) con
 // The curve, from the volume routine at evenly spaced heights.
 void StrappingPages::paintCurve(QPainter &p, const Chart &c) const
 {
-    const int samples = int(std::clamp<std::int64_t>(m_sheet.topHundredths / 100, 1, 400));
+    const int samples = int(std::clamp<std::int64_t>(m_sheet.topHundredths, 1, 400));
     QPainterPath curve;
     for (int i = 0; i <= samples; ++i) {
         const std::int64_t hundredths = m_sheet.topHundredths * i / samples;
@@ -298,7 +298,8 @@ void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) co
         QString label;
     } marks[] = {
         {c.at(double(halfHundredths) / 100, double(half)),
-         QStringLiteral("Media altura: %1 litros").arg(halfText)},
+         QStringLiteral("Media altura (%1 cm): %2 litros")
+             .arg(number(core::hundredthsText(halfHundredths)), halfText)},
         {c.at(double(m_sheet.topHundredths) / 100, double(m_sheet.litresAt(m_sheet.topHundredths))),
          lastLabel.arg(number(last.litres))},
     };
@@ -316,8 +317,12 @@ void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) co
         if (left < c.plot.left() + 4) {
             left = std::min(mark.point.x() + 6, c.plot.right() - width);
         }
-        p.drawText(QRectF(left, mark.point.y() - 18, width, 14), Qt::AlignRight | Qt::AlignBottom,
-                   mark.label);
+        // Clear of the plot's top edge: wholly above it where it would straddle it.
+        double top = mark.point.y() - 18;
+        if (top < c.plot.top() && top + 14 > c.plot.top()) {
+            top = c.plot.top() - 15;
+        }
+        p.drawText(QRectF(left, top, width, 14), Qt::AlignRight | Qt::AlignBottom, mark.label);
     }
 }
 

@@ -100,15 +100,15 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
     return s;
 }
 
-StrappingSheet tankSheet(const core::Tank &tank, std::int64_t stepHundredths,
-                         const QString &separator)
+StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
+                         std::int64_t stepHundredths, const QString &separator)
 {
     StrappingSheet s;
-    core::eachTankRow(tank, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); });
-    s.capacityLitres = core::capacity(tank) * 1000;
+    core::eachRow(source, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); });
+    s.capacityLitres = source.fullLitres;
     s.figures = tankDescription(tank, separator);
     s.figures << QStringLiteral("Capacidad: %1 litros")
-                     .arg(QString::fromStdString(core::centsText(s.capacityLitres))
+                     .arg(QString::fromStdString(source.litresText(s.capacityLitres))
                               .replace(QLatin1Char('.'), separator))
               << QStringLiteral("Alturas de %1 en %1 cm")
                      .arg(QString::fromStdString(core::hundredthsText(stepHundredths))
@@ -121,10 +121,8 @@ StrappingSheet tankSheet(const core::Tank &tank, std::int64_t stepHundredths,
                          .arg(measure(tank.slope, 4, separator),
                               measure(core::dipPoint(tank), 4, separator));
     }
-    s.topHundredths = core::topHundredths(tank);
-    s.litresAt = [tank](std::int64_t h) {
-        return core::volumeAt(tank, static_cast<long double>(h) / 10000) * 1000;
-    };
-    s.litresText = [](long double litres) { return core::centsText(litres); };
+    s.topHundredths = source.topHundredths;
+    s.litresAt = source.litresAt;
+    s.litresText = source.litresText;
     return s;
 }

@@ -31,9 +31,10 @@ struct StrappingSheet
 StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                             const QString &separator);
 
-// Any tank, read at its dip point, every `stepHundredths` up its reading range.
-StrappingSheet tankSheet(const core::Tank &tank, std::int64_t stepHundredths,
-                         const QString &separator);
+// Any tank, read at its dip point, every `stepHundredths` up its reading range, its figures
+// from `source`.
+StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
+                         std::int64_t stepHundredths, const QString &separator);
 
 // The lines that say which tank a table describes: its heads and their depth, its length and
 // diameter, and its tilt with the point where it is read.

@@ -57,6 +57,7 @@ private slots:
     void outputNameNotInTheSystemsEncoding();
     void anyTankAsPublished_data();
     void anyTankAsPublished();
+    void tiltedTableAgreesWithVolumenAndAltura_data();
     void tiltedTableAgreesWithVolumenAndAltura();
     void anyTanksPdfSaysWhichTank();
     void chartLabelsStayOnThePageAndApart_data();
@@ -207,6 +208,9 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"volumen", "-l", "uno", "-d", "1", "-a", "1"} << "-l (--longitud)";
     QTest::newRow("negative length")
         << QStringList{"volumen", "-l", "-1", "-d", "100", "-a", "50"} << "-l (--longitud)";
+    QTest::newRow("a tank that holds nothing")
+        << QStringList{"aforo", "-l", "0", "-d", "100", "-f", "plano", "-o", out}
+        << "-l (--longitud)";
     QTest::newRow("diameter of zero for a table")
         << QStringList{"aforo", "-l", "1", "-d", "0", "-o", out} << "-d (--diametro)";
     QTest::newRow("height above the diameter")
@@ -521,6 +525,8 @@ void tst_CommandLine::anyTankAsPublished_data()
     QTest::newRow("flat ends, half full")
         << QStringList{"volumen", "-l", "1", "-d", "100", "-f", "plano", "-a", "50"}
         << "392.70 Litros\n";
+    QTest::newRow("the capsule at a decimal height, as the window")
+        << QStringList{"volumen", "-l", "1", "-d", "100", "-a", "50.0"} << "654.5 Litros\n";
     QTest::newRow("any tank, empty, to the cent")
         << QStringList{"volumen", "-l", "1", "-d", "100", "-f", "plano", "-a", "0"}
         << "0.00 Litros\n";
@@ -541,23 +547,40 @@ void tst_CommandLine::anyTankAsPublished()
     QCOMPARE(r.out, printed);
 }
 
-// A tilted Klöpper tank: the table's first line says which tank it is, its rows run to the top of
-// the reading range, each row is what volumen prints, and altura finds each row's height again.
+void tst_CommandLine::tiltedTableAgreesWithVolumenAndAltura_data()
+{
+    QTest::addColumn<QStringList>("tank");
+    QTest::addColumn<QString>("last"); // the last reading, to the hundredth below
+    // 123.5 cm / cos(atan(0.02)): the vertical leaves through the cylinder's top.
+    QTest::newRow("Klöpper, 2 %, at 0.5 m")
+        << QStringList{"-l", "2.35", "-d", "123.5", "-f", "klopper", "-i", "2", "--punto", "0.5"}
+        << "123.52";
+    QTest::newRow("Klöpper, 10 %, at the lower junction")
+        << QStringList{"-l", "2.5", "-d", "150", "-f", "klopper", "-i", "10", "--punto", "0"}
+        << "150.74";
+    // A cone shallower than the slope: the vertical at the junction leaves through its wall.
+    QTest::newRow("a shallow cone at the upper junction")
+        << QStringList{"-l", "2",  "-d", "150",     "-f", "conico", "--profundidad",
+                       "5",  "-i", "10", "--punto", "2"}
+        << "0";
+}
+
+// The table's first line says which tank it is, its rows run to the top of the reading range,
+// each row is what volumen prints, and altura finds each row's height again, one volumen takes.
 void tst_CommandLine::tiltedTableAgreesWithVolumenAndAltura()
 {
-    const QStringList tank{"-l",      "2.35", "-d", "123.5",   "-f",
-                           "klopper", "-i",   "2",  "--punto", "0.5"};
+    QFETCH(QStringList, tank);
+    QFETCH(QString, last);
     const Run table = run(QStringList{"aforo", "-p", "20"} + tank);
     QCOMPARE(table.status, 0);
     QStringList lines = table.out.split("\r\n");
     QCOMPARE(lines.takeLast(), QString());
-    QVERIFY2(lines.first().startsWith("# Depósito cilíndrico horizontal con fondos Klöpper (DIN "
-                                      "28011)") &&
-                 lines.first().contains("Inclinación: 2 %, medida a 0.5 m del fondo izquierdo"),
+    QVERIFY2(lines.first().startsWith("# Depósito cilíndrico horizontal con fondos ") &&
+                 lines.first().contains(
+                     QString("Inclinación: %1 %").arg(tank.at(tank.indexOf("-i") + 1))),
              qPrintable(lines.first()));
     QCOMPARE(lines.at(1), "altura_cm,litros,porcentaje");
-    // 123.5 cm / cos(atan(0.02)), to the hundredth below: where the dipstick leaves the shell.
-    QCOMPARE(lines.last().section(',', 0, 0), "123.52");
+    QCOMPARE(lines.last().section(',', 0, 0), last);
     for (const QString &row : lines.mid(2)) {
         const QStringList f = row.split(',');
         const Run volume = run(QStringList{"volumen", "-a", f[0]} + tank);
@@ -565,10 +588,11 @@ void tst_CommandLine::tiltedTableAgreesWithVolumenAndAltura()
         if (f[1] != "0.00" && f[0] != "0") {
             const Run height = run(QStringList{"altura", "-v", f[1]} + tank);
             // The litres were rounded to the cent: the height found is that row's, or the
-            // hundredth beside it.
-            const double found = height.out.section(' ', 0, 0).toDouble();
-            QVERIFY2(std::abs(found - f[0].toDouble()) <= 0.01 + 1e-9,
+            // hundredth beside it, and one that volumen takes.
+            const QString found = height.out.section(' ', 0, 0);
+            QVERIFY2(std::abs(found.toDouble() - f[0].toDouble()) <= 0.01 + 1e-9,
                      qPrintable(row + " " + height.out + height.err));
+            QCOMPARE(run(QStringList{"volumen", "-a", found} + tank).status, 0);
         }
     }
 }

@@ -267,21 +267,32 @@ void tst_Tank::tiltedAgainstTheDefinition()
 
 void tst_Tank::readingRange_data()
 {
+    QTest::addColumn<int>("heads");
+    QTest::addColumn<double>("depth");
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("dip");
     QTest::addColumn<double>("range");
-    QTest::newRow("level") << 0.0 << 1.0 << 1.2;
+    QTest::newRow("level") << int(Heads::Klopper) << -1.0 << 0.0 << 1.0 << 1.2;
     // The vertical from the middle leaves through the cylinder's top.
-    QTest::newRow("2 %, middle") << 2.0 << 1.0 << 1.2 / std::cos(std::atan(0.02));
+    QTest::newRow("2 %, middle") << int(Heads::Klopper) << -1.0 << 2.0 << 1.0
+                                 << 1.2 / std::cos(std::atan(0.02));
+    // At the right junction the vertical leans into the right head: a cone shallower than the
+    // slope, or a flat end, lets it out at once through the head's lower wall.
+    QTest::newRow("a shallow cone at the junction")
+        << int(Heads::Conical) << 0.05 << 10.0 << 2.0 << 0.0;
+    QTest::newRow("a flat end at the junction") << int(Heads::Flat) << -1.0 << 10.0 << 2.0 << 0.0;
 }
 
 void tst_Tank::readingRange()
 {
+    QFETCH(int, heads);
+    QFETCH(double, depth);
     QFETCH(double, slope);
     QFETCH(double, dip);
     QFETCH(double, range);
-    const Tank t = tank(Heads::Klopper, 2, 1.2, -1, slope, dip);
-    QVERIFY(std::fabs(core::readingRange(t) - range) < 1e-15);
+    const Tank t = tank(Heads(heads), 2, 1.2, depth, slope, dip);
+    QVERIFY2(std::fabs(core::readingRange(t) - range) < 1e-15,
+             qPrintable(QString::number(double(core::readingRange(t)), 'g', 17)));
 }
 
 void tst_Tank::inverseRoundTrip_data()
