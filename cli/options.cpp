@@ -21,28 +21,6 @@ QString name(const QCommandLineOption &option)
     return QStringLiteral("-%1 (--%2)").arg(names.first(), names.last());
 }
 
-std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
-                                  QString &refusal)
-{
-    const QString range = QStringLiteral("%1, un número entero de %2 a %3")
-                              .arg(wanted.meaning)
-                              .arg(wanted.min)
-                              .arg(wanted.max);
-    if (!parser.isSet(wanted.option)) {
-        refusal = QStringLiteral("falta la opción %1: %2").arg(name(wanted.option), range);
-        return std::nullopt;
-    }
-    // Read as the window's spin edits read a number.
-    const QString text = parser.value(wanted.option);
-    const std::optional<std::int32_t> value = core::parseWholeNumber(text.toStdString());
-    if (!value || *value < wanted.min || *value > wanted.max) {
-        refusal =
-            QStringLiteral("%1 debe ser %2, no «%3»").arg(name(wanted.option), range, shown(text));
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<Read> number(const QCommandLineParser &parser, const Number &wanted, QString &refusal)
 {
     if (!parser.isSet(wanted.option)) {
@@ -165,7 +143,8 @@ QString unknownOption(const QString &unknown, const QStringList &arguments,
     // "-l1": a short option run together with its value.
     for (const QCommandLineOption &o : options) {
         const QString letter = o.names().first();
-        if (argument.size() > 2 && argument.startsWith(QLatin1Char('-') + letter) &&
+        if (letter.size() == 1 && argument.size() > 2 &&
+            argument.startsWith(QLatin1Char('-') + letter) &&
             !argument.startsWith(QLatin1String("--"))) {
             return QStringLiteral("opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un "
                                   "espacio entre la opción y su valor")

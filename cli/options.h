@@ -13,15 +13,6 @@
 // Reading the commands' options, with Spanish messages that name the option and what it takes.
 namespace Options {
 
-// An option whose value is a whole number in a range.
-struct Whole
-{
-    QCommandLineOption option;
-    QString meaning; // "la longitud en metros"
-    std::int32_t min;
-    std::int32_t max;
-};
-
 // An option whose value is a number, whole or decimal: what it takes, said in full ("el diámetro
 // en centímetros, un número mayor que 0"), and whether a value fits.
 struct Number
@@ -40,11 +31,6 @@ struct Read
 
 // "-l (--longitud)", or "--punto" for an option with a long name only
 QString name(const QCommandLineOption &option);
-
-// The option's value, or the message that refuses it (missing, not a whole number, or out of
-// range) in `refusal`.
-std::optional<std::int32_t> whole(const QCommandLineParser &parser, const Whole &wanted,
-                                  QString &refusal);
 
 // The option's value, or the message that refuses it (missing, not a number, ambiguous, or not
 // fitting) in `refusal`. A whole number is read as the window's spin edits read it; any other,

@@ -164,13 +164,14 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
         }
         c.tank.dipPoint = dip->value;
     }
-    if (!(core::capacity(c.tank) > 0)) {
+    const long double capacity = core::capacity(c.tank);
+    if (!(capacity > 0)) {
         refusal = QStringLiteral("un depósito sin longitud y con fondos planos no guarda nada: "
                                  "aumente %1 o elija otros %2")
                       .arg(Options::name(kLength), Options::name(kHeads));
         return std::nullopt;
     }
-    if (core::capacity(c.tank) * 1000 >= core::kMostTableLitres) {
+    if (capacity * 1000 >= core::kMostTableLitres) {
         refusal = QStringLiteral("el depósito pasa de mil billones de litros, más de lo que se "
                                  "calcula al céntimo: reduzca %1 o %2")
                       .arg(Options::name(kLength), Options::name(kDiameter));

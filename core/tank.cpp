@@ -118,11 +118,6 @@ long double HeadProfile::radius(long double u) const
     }
 }
 
-long double headRadius(const Tank &t, long double u)
-{
-    return HeadProfile(t).radius(u);
-}
-
 long double knuckleEnd(const Tank &t)
 {
     return torispherical(t.heads) ? dished(t).meeting : 0;

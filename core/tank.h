@@ -51,9 +51,6 @@ private:
     long double m_knuckle = 0, m_meeting = 0; // torispheres: the knuckle and where it ends
 };
 
-// The head's radius at a distance u out from its junction, 0 <= u <= headDepth.
-long double headRadius(const Tank &t, long double u);
-
 // Where a torispherical head's knuckle meets its dish, out from the junction; 0 for other heads.
 long double knuckleEnd(const Tank &t);
 
