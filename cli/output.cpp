@@ -22,16 +22,29 @@ namespace Output {
 namespace {
 constexpr char kHeader[] = "altura_cm,litros,porcentaje\r\n";
 
-// Each row as a CSV line, ended by CR LF.
-void eachLine(std::int32_t l, std::int32_t d, std::int32_t step,
-              const std::function<void(const std::string &)> &line)
+// The header and each row as CSV lines ended by CR LF, after `about` when there is one. Writing
+// stops at the first line `write` refuses.
+bool writeRows(const core::RowSource &source, std::int64_t stepHundredths, const std::string &about,
+               const std::function<bool(std::string_view)> &write)
 {
+    bool written = (about.empty() || write(about)) && write(kHeader);
     std::string text;
-    core::eachStrappingRow(l, d, step, [&](const core::StrappingRow &r) {
-        text.assign(std::to_string(r.heightCm)).append(",").append(r.litres);
-        text.append(",").append(r.percent).append("\r\n");
-        line(text);
+    core::eachRow(source, stepHundredths, [&](const core::TankRow &r) {
+        text.assign(r.height).append(",").append(r.litres).append(",").append(r.percent);
+        written = written && write(text.append("\r\n"));
     });
+    return written;
+}
+
+// The lines collected into one buffer.
+QByteArray collected(const std::function<bool(const std::function<bool(std::string_view)> &)> &rows)
+{
+    QByteArray out;
+    rows([&out](std::string_view line) {
+        out.append(line.data(), qsizetype(line.size()));
+        return true;
+    });
+    return out;
 }
 
 // What stands at the path once links are followed, or nothing.
@@ -109,10 +122,13 @@ bool replaceWhole(const QString &path, const QByteArray &bytes, QString &reason)
 bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
               const std::function<bool(std::string_view)> &write)
 {
-    bool written = write(kHeader);
-    eachLine(lengthM, diameterCm, stepCm,
-             [&](const std::string &line) { written = written && write(line); });
-    return written;
+    return writeRows(core::capsuleRows(lengthM, diameterCm), std::int64_t(stepCm) * 100, {}, write);
+}
+
+QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)
+{
+    return collected(
+        [&](const auto &write) { return writeCsv(lengthM, diameterCm, stepCm, write); });
 }
 
 bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
@@ -121,32 +137,14 @@ bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
     const std::string about =
         "# " + tankDescription(tank, QStringLiteral(".")).join(QStringLiteral("; ")).toStdString() +
         "\r\n";
-    bool written = write(about) && write(kHeader);
-    std::string text;
-    core::eachRow(source, stepHundredths, [&](const core::TankRow &r) {
-        text.assign(r.height).append(",").append(r.litres).append(",").append(r.percent);
-        written = written && write(text.append("\r\n"));
-    });
-    return written;
+    return writeRows(source, stepHundredths, about, write);
 }
 
 QByteArray tankCsv(const core::Tank &tank, const core::RowSource &source,
                    std::int64_t stepHundredths)
 {
-    QByteArray out;
-    writeTankCsv(tank, source, stepHundredths, [&out](std::string_view line) {
-        out.append(line.data(), qsizetype(line.size()));
-        return true;
-    });
-    return out;
-}
-
-QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)
-{
-    QByteArray out(kHeader);
-    eachLine(lengthM, diameterCm, stepCm,
-             [&out](const std::string &line) { out.append(line.data(), qsizetype(line.size())); });
-    return out;
+    return collected(
+        [&](const auto &write) { return writeTankCsv(tank, source, stepHundredths, write); });
 }
 
 QString unwritable(const QString &path)

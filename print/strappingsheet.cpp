@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strappingsheet.h"
 
-#include "numbertext.h"
 #include "strapping.h"
-#include "volume.h"
 
 #include <cmath>
 
@@ -74,10 +72,10 @@ QStringList tankDescription(const core::Tank &t, const QString &separator)
 StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                             const QString &separator)
 {
+    const core::RowSource source = core::capsuleRows(lengthM, diameterCm);
     StrappingSheet s;
-    for (const core::StrappingRow &r : core::strappingTable(lengthM, diameterCm, stepCm)) {
-        s.rows.push_back({std::to_string(r.heightCm), r.litres, r.percent});
-    }
+    core::eachRow(source, std::int64_t(stepCm) * 100,
+                  [&s](const core::TankRow &r) { s.rows.push_back(r); });
     s.figures = {
         QStringLiteral("Depósito cilíndrico horizontal con extremos semiesféricos"),
         QStringLiteral("Longitud: %1 m").arg(lengthM),
@@ -89,14 +87,10 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
     s.heading = QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm")
                     .arg(lengthM)
                     .arg(diameterCm);
-    s.topHundredths = std::int64_t(diameterCm) * 100;
-    s.capacityLitres = core::tankLitres(lengthM, diameterCm, diameterCm);
-    s.litresAt = [lengthM, diameterCm](std::int64_t h) {
-        return core::litresAtHundredths(lengthM, diameterCm, h);
-    };
-    s.litresText = [](long double litres) {
-        return core::toTheCent(core::volumeText(litres, "."));
-    };
+    s.topHundredths = source.topHundredths;
+    s.capacityLitres = source.fullLitres;
+    s.litresAt = source.litresAt;
+    s.litresText = source.litresText;
     return s;
 }
 
