@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include "accessiblefactory.h"
+#include "announcer.h"
 #include "containeraccessible.h"
 #include "drggaug.h"
 #include "frames.h"
@@ -14,6 +15,7 @@
 #include "tspinedit.h"
 #include "valueaccessible.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
@@ -44,6 +46,32 @@ QAccessibleInterface *dragGauge(const QString &className, QObject *object)
                                 [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
                                 [g](int v) { g->setCurValue(v); }, nullptr});
 }
+
+// The edit box inside a spin edit: a plain widget, out of the tree, whose text the spin button
+// tells.
+QAccessibleInterface *spinEditBox(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QLineEdit") ||
+        qobject_cast<TSpinEdit *>(object->parent()) == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget *>(object));
+}
+
+// The announcer: a notification named by the last text it spoke.
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Announcer *>(widget())->text()
+                                      : QAccessibleWidget::text(t);
+    }
+};
 } // namespace
 
 namespace Accessibility {
@@ -55,10 +83,38 @@ void install()
     installAccessibleAs<TImage, QAccessibleWidget, QAccessible::Graphic>();
     installAccessibleAs<TPlayFrame, QAccessibleWidget, QAccessible::Graphic>();
     installAccessibleAs<TSpinEdit, SpinEditAccessible>();
+    installAccessibleFactory<spinEditBox>();
     installAccessibleAs<QPlainTextEdit, MemoAccessible>();
+    installAccessibleAs<Announcer, AnnouncerAccessible>();
     installAccessibleFactory<levelBar>();
     installAccessibleFactory<dragGauge>();
     installAccessibleFactory<NotebookAccessible::factory>();
+}
+
+namespace {
+constexpr char kQuietDescription[] = "quietDescription";
+constexpr char kReadWithAnother[] = "readWithAnother";
+} // namespace
+
+void setQuietDescription(QWidget *control, const QString &description)
+{
+    control->setProperty(kQuietDescription, description);
+}
+
+QString quietDescription(const QWidget *control)
+{
+    return control->property(kQuietDescription).toString();
+}
+
+void readTogether(QLabel *caption, QLabel *figure)
+{
+    figure->setAccessibleName(caption->text() + QLatin1Char(' ') + figure->text());
+    caption->setProperty(kReadWithAnother, true);
+}
+
+bool readWithAnother(const QWidget *control)
+{
+    return control->property(kReadWithAnother).toBool();
 }
 
 } // namespace Accessibility

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "containeraccessible.h"
 
+#include "accessibility.h"
 #include "tbevel.h"
 
 ContainerAccessible::ContainerAccessible(QWidget *widget, QAccessible::Role role)
@@ -11,7 +12,8 @@ ContainerAccessible::ContainerAccessible(QWidget *widget, QAccessible::Role role
 bool ContainerAccessible::announced(const QWidget *control)
 {
     return !control->isWindow() && !control->isHidden() &&
-           qobject_cast<const TBevel *>(control) == nullptr;
+           qobject_cast<const TBevel *>(control) == nullptr &&
+           !Accessibility::readWithAnother(control);
 }
 
 QWidgetList ContainerAccessible::announcedChildren() const

@@ -137,24 +137,6 @@ void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
     memo()->ensureCursorVisible();
 }
 
-// The memo has one font and one colour throughout: no attributes to tell.
-QString MemoAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = std::clamp(offset, 0, characterCount());
-    *endOffset = *startOffset;
-    return {};
-}
-
-void MemoAccessible::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void MemoAccessible::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
-}
-
 void MemoAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
     if (memo()->isReadOnly()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plaintextaccessible.h"
+
 #include <QAccessibleWidget>
 
 class QPlainTextEdit;
@@ -8,9 +10,7 @@ class QPlainTextEdit;
 // A memo as assistive technology sees it: one editable, multi-line text, read and changed through
 // the text interfaces. Qt's own interface would list its viewport and its never shown scroll bars
 // as unnamed children.
-class MemoAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface
+class MemoAccessible : public QAccessibleWidget, public PlainTextAccessible
 {
 public:
     explicit MemoAccessible(QPlainTextEdit *memo);
@@ -34,10 +34,7 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:

@@ -1,26 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plaintextaccessible.h"
+
 #include "valueaccessible.h"
 
+class QLineEdit;
 class TSpinEdit;
 
-// A spin edit as assistive technology sees it, as Qt's own spin box: a spin button with its whole
-// number as a value and "Aumentar" and "Disminuir" as actions in place of its two arrow buttons;
-// its edit box, where the text is typed, is its one child.
-class SpinEditAccessible : public ValueAccessible
+// A spin edit as assistive technology sees it, as Qt's own spin box: one spin button that holds
+// the focus, with its whole number as a value, "Aumentar" and "Disminuir" as actions in place of
+// its two arrow buttons, and the text of its edit box as its own text, read and edited there. The
+// edit box itself is left out, with no text to tell: its selection events would be read as the
+// field's.
+class SpinEditAccessible : public ValueAccessible, public PlainTextAccessible
 {
 public:
     explicit SpinEditAccessible(TSpinEdit *spin);
 
-    int childCount() const override;
-    QAccessibleInterface *child(int index) const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+    using ValueAccessible::text;
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
     QStringList actionNames() const override;
     QString localizedActionName(const QString &name) const override;
     void doAction(const QString &name) override;
 
+    // The text, as the edit box tells it.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
 private:
     TSpinEdit *spin() const;
+    QLineEdit *edit() const;
 };

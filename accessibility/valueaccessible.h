@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessibility.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
@@ -36,7 +38,12 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? m_value.text() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) {
+            return m_value.text();
+        }
+        const QString quiet = Accessibility::quietDescription(widget());
+        return t == QAccessible::Description && !quiet.isEmpty() ? quiet
+                                                                 : QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return m_value.current(); }
     void setCurrentValue(const QVariant &v) override

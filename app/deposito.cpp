@@ -2,6 +2,7 @@
 #include "deposito.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "drggaug.h"
 #include "frames.h"
 #include "numbertext.h"
@@ -10,9 +11,12 @@
 #include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"
+#include "ttabbednotebook.h"
 #include "volume.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +50,7 @@ double CalculaVolumen(std::int32_t L, double D, double H)
     if (Form1 != nullptr) {
         Form1->vol->setCaption(QString::fromStdString(
             core::volumeCaption(t.V, Regional::decimalSeparator().toStdString())));
+        Form1->announceVolume(t.V);
     }
     return static_cast<double>(t.V);
 }
@@ -130,6 +135,28 @@ void TForm1::showLevel()
 {
     Gauge1->setProgress(roundHalfEven(static_cast<long double>(DragGauge1->CurValue()) * 7 / 100));
     PlayFrame1->setFrameActual(static_cast<std::uint16_t>(std::max(7 - Gauge1->Progress(), 1)));
+}
+
+void TForm1::announceVolume(long double litres)
+{
+    const std::string figure = core::volumeText(litres, Regional::decimalSeparator().toStdString());
+    const QString spoken =
+        QStringLiteral("Volumen: %1 litros")
+            .arg(figure.empty() ? QStringLiteral("0") : QString::fromStdString(figure));
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{SpinEdit1, SpinEdit2, SpinEdit3, DragGauge1}) {
+        Accessibility::setQuietDescription(control, spoken);
+    }
+    m_spoken->announce(spoken);
+}
+
+void TForm1::announcePage()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || !TabbedNotebook1->isAncestorOf(focus)) {
+        const QTabBar *tabs = TabbedNotebook1->tabBar();
+        m_spoken->announceNow(QStringLiteral("Página %1").arg(tabs->tabText(tabs->currentIndex())));
+    }
 }
 
 void TForm1::SalirClick(QObject *)

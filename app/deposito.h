@@ -9,6 +9,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class Announcer;
 class TAboutBox;
 class TBevel;
 class TDragGauge;
@@ -74,11 +75,17 @@ public:
     void Button1Click(QObject *Sender);
     void Timer1Timer(QObject *Sender);
 
+    // Tells a screen reader the new volume once the changes have settled, and keeps it in the
+    // description of each control that sets it.
+    void announceVolume(long double litres);
+
 private:
     void createControls();
     void createHeadings(QWidget *form);
     void createLevelPage(QWidget *page);
     void nameLevelPage();
+    // A page turned while the focus stays outside the notebook is said aloud.
+    void announcePage();
     void createInformationPage(QWidget *page);
     void connectEvents();
     // The level bar and the tank picture from the gauge's percentage.
@@ -88,6 +95,7 @@ private:
 
     // The About box, made when it is first asked for, unless one exists already.
     std::unique_ptr<TAboutBox> m_aboutBox;
+    Announcer *m_spoken = nullptr;
     bool m_inGaugeChange = false;
     bool m_followingTypedHeight = false;
 };

@@ -5,6 +5,8 @@
 // runs while the window is built.
 #include "deposito.h"
 
+#include "announcer.h"
+
 #include "drggaug.h"
 #include "fonts.h"
 #include "frames.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTimer>
 
 using Fonts::Face;
@@ -142,6 +145,8 @@ QIcon exitGlyph()
 void TForm1::createControls()
 {
     setWindowTitle(QStringLiteral("Form1"));
+    // The title stays the layout's; a screen reader says the program's name.
+    setAccessibleName(QStringLiteral("Nivel depósito"));
     QWidget *form = this;
     form->setFont(Fonts::font(Face::System, 14));
     createHeadings(form);
@@ -164,6 +169,7 @@ void TForm1::createControls()
     Button1->setVisible(false);
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
+    m_spoken = new Announcer(form);
 
     // Tab order: the notebook's tabs, the current page's controls, then "Salir".
     setTabOrder(TabbedNotebook1, SpinEdit1);
@@ -285,9 +291,10 @@ void TForm1::nameLevelPage()
     for (const auto &[widget, name] : spoken) {
         widget->setAccessibleName(name);
     }
-    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2, SpinEdit3}) {
-        spin->editor()->setAccessibleName(spin->accessibleName());
-    }
+    // Each caption is bound to its field: read as the field's label, not as loose text.
+    Label2->setBuddy(SpinEdit1);
+    Label1->setBuddy(SpinEdit2);
+    Label3->setBuddy(SpinEdit3);
 }
 
 // Page 2 "Información": the two diagrams and their explanations.
@@ -327,6 +334,9 @@ void TForm1::connectEvents()
     DragGauge1->OnChange = [this](QObject *s, int v) { DragGauge1Change(s, v); };
     connect(Salir, &QPushButton::clicked, this, [this] { SalirClick(Salir); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    // After the page has turned the focus has moved, or stayed where it was.
+    connect(TabbedNotebook1->tabBar(), &QTabBar::currentChanged, this,
+            [this] { QTimer::singleShot(0, this, &TForm1::announcePage); });
     // Ctrl+P: the strapping table of the tank the spin edits hold, in a print preview.
     auto *print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this,

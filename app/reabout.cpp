@@ -115,6 +115,9 @@ void TAboutBox::FormCreate(QObject *)
     PhysMem->setCaption(QString::fromStdString(
         core::kilobyteText(m.totalPhys, Regional::thousandsSeparator().toStdString())));
     FreeRes->setCaption(QString::fromStdString(core::loadText(m.memoryLoad)));
+    // Each figure is read with its caption, as one line: a reader skips lines of one or two words.
+    Accessibility::readTogether(Label3, PhysMem);
+    Accessibility::readTogether(Label4, FreeRes);
 }
 
 void TAboutBox::OKButtonClick(QObject *)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
+#include "announcer.h"
 #include "deposito.h"
+#include "drggaug.h"
 #include "tbevel.h"
+#include "tlabel.h"
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
 
@@ -41,7 +44,27 @@ private slots:
     void keysTurnThePagesAndTheFocusFollows_data();
     void keysTurnThePagesAndTheFocusFollows();
     void memoIsOneText();
+    void volumeIsSpokenOnceAfterABurst();
+    void pageTurnedFromOutsideIsSpoken_data();
+    void pageTurnedFromOutsideIsSpoken();
 };
+
+namespace {
+// Counts the times a widget starts to show: each one a notification a screen reader speaks.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
 
 // No viewport between the frame and its controls; the hidden Button1 and the bevel are left out.
 void tst_Accessible::windowHoldsOnlyTheControlsAUserMeets()
@@ -162,11 +185,72 @@ void tst_Accessible::memoIsOneText()
     QVERIFY(!c.isEmpty());
     QCOMPARE(text->offsetAtPoint(c.center()), 9);
     QCOMPARE(text->characterRect(19), QRect());
+    // One run over the whole text: a reader that cuts each run one short reads "cilíndric".
+    text->attributes(12, &start, &end);
+    QCOMPARE(QPoint(start, end), QPoint(0, 19));
     iface->editableTextInterface()->replaceText(4, 8, QStringLiteral("vasija"));
     QCOMPARE(memo.toPlainText(), QStringLiteral("Una vasija\ncilíndrica"));
     iface->editableTextInterface()->deleteText(0, 4);
     iface->editableTextInterface()->insertText(100, QStringLiteral("."));
     QCOMPARE(memo.toPlainText(), QStringLiteral("vasija\ncilíndrica."));
+}
+
+// Three quick steps are spoken once, after they settle, as the window shows the volume; the
+// fields that set it keep it in their description for where-am-I.
+void tst_Accessible::volumeIsSpokenOnceAfterABurst()
+{
+    TForm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *spoken = w.findChild<Announcer *>();
+    QVERIFY(spoken);
+    ShowCounter count(spoken);
+    for (int i = 0; i < 3; ++i) {
+        w.SpinEdit1->stepUp();
+        QTest::qWait(100);
+    }
+    QCOMPARE(count.shown, 0);
+    QVERIFY(spoken->waiting());
+    QTRY_COMPARE(count.shown, 1);
+    const QString shown = w.vol->Caption();
+    QVERIFY(shown.endsWith(QStringLiteral(" Litros")));
+    const QString expected = QStringLiteral("Volumen: %1 litros").arg(shown.chopped(7));
+    QCOMPARE(spoken->text(), expected);
+    QAccessibleInterface *note = QAccessible::queryAccessibleInterface(spoken);
+    QCOMPARE(note->role(), QAccessible::Notification);
+    QCOMPARE(note->text(QAccessible::Name), expected);
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{w.SpinEdit1, w.SpinEdit3, w.DragGauge1}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 expected);
+    }
+    QTest::qWait(2 * int(Announcer::kSettle.count()));
+    QCOMPARE(count.shown, 1);
+}
+
+void tst_Accessible::pageTurnedFromOutsideIsSpoken_data()
+{
+    QTest::addColumn<bool>("fromSalir");
+    QTest::newRow("from Salir: said") << true;
+    QTest::newRow("from the tabs: the focus tells it") << false;
+}
+
+void tst_Accessible::pageTurnedFromOutsideIsSpoken()
+{
+    QFETCH(bool, fromSalir);
+    TForm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *spoken = w.findChild<Announcer *>();
+    ShowCounter count(spoken);
+    QWidget *focus = fromSalir ? static_cast<QWidget *>(w.Salir) : w.TabbedNotebook1->tabBar();
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(w.TabbedNotebook1->PageIndex(), 1);
+    QTest::qWait(50);
+    QCOMPARE(count.shown, fromSalir ? 1 : 0);
+    QCOMPARE(spoken->text(), fromSalir ? QStringLiteral("Página Información") : QString());
 }
 
 QTEST_MAIN(tst_Accessible)

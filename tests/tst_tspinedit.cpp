@@ -30,11 +30,11 @@ struct Fixture
         window.resize(100, 100);
         window.show();
         active = QTest::qWaitForWindowActive(&window);
-        spin->editor()->setFocus();
+        spin->setFocus();
         spin->editor()->selectAll();
     }
     bool active = false; // checked by each test before it goes on
-    void type(const QString &text) { QTest::keyClicks(spin->editor(), text); }
+    void type(const QString &text) { QTest::keyClicks(spin, text); }
     // Mouse input through the window, as the platform delivers it.
     void press(QPoint p) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(p)); }
     void release(QPoint p)
@@ -169,7 +169,7 @@ void tst_TSpinEdit::refusedKeysBeep()
     f.spin->editor()->end(false);
     f.changes = 0;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(f.spin->editor(), &press);
+    QApplication::sendEvent(f.spin, &press);
     QCOMPARE(f.spin->text(), "12");
     QCOMPARE(f.changes, 0);
     QCOMPARE(m_beeps, 1);
@@ -183,7 +183,7 @@ void tst_TSpinEdit::acceptedKeys()
     QCOMPARE(f.spin->text(), "-1+2.");
     QCOMPARE(m_beeps, 0);
     QCOMPARE(f.spin->Value(), 0); // not a number: reads MinValue
-    QTest::keyClick(f.spin->editor(), Qt::Key_Backspace);
+    QTest::keyClick(f.spin, Qt::Key_Backspace);
     QCOMPARE(f.spin->text(), "-1+2");
     QCOMPARE(m_beeps, 0);
 }
@@ -205,7 +205,7 @@ void tst_TSpinEdit::pastedTextIsNotFiltered()
     QVERIFY(f.active);
     QGuiApplication::clipboard()->setText(pasted);
     f.spin->editor()->selectAll();
-    QTest::keyClick(f.spin->editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.spin, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.spin->text(), pasted);
     QCOMPARE(f.spin->Value(), value);
     QCOMPARE(m_beeps, 0);
@@ -219,7 +219,7 @@ void tst_TSpinEdit::emptiedBoxReadsMinValueAndStaysEmpty()
     f.spin->setValue(42);
     f.changes = 0;
     f.spin->editor()->selectAll();
-    QTest::keyClick(f.spin->editor(), Qt::Key_Delete);
+    QTest::keyClick(f.spin, Qt::Key_Delete);
     QCOMPARE(f.changes, 1);
     QCOMPARE(f.spin->Value(), 0);
     QVERIFY(f.leave());
@@ -232,10 +232,10 @@ void tst_TSpinEdit::arrowKeysStep()
     Fixture f;
     QVERIFY(f.active);
     f.spin->setValue(5);
-    QTest::keyClick(f.spin->editor(), Qt::Key_Up);
-    QTest::keyClick(f.spin->editor(), Qt::Key_Up);
+    QTest::keyClick(f.spin, Qt::Key_Up);
+    QTest::keyClick(f.spin, Qt::Key_Up);
     QCOMPARE(f.spin->Value(), 7);
-    QTest::keyClick(f.spin->editor(), Qt::Key_Down);
+    QTest::keyClick(f.spin, Qt::Key_Down);
     QCOMPARE(f.spin->Value(), 6);
     QCOMPARE(m_beeps, 0);
 }
@@ -366,8 +366,8 @@ void tst_TSpinEdit::accessibleSpinButton_data()
     QTest::newRow("limited") << 0 << 150 << 0 << 150;
 }
 
-// A screen reader meets a spin button with its value and the two steps as actions, and no
-// unnamed arrow buttons: only the edit box, where the text is typed, lies inside it.
+// A screen reader meets a spin button with its value, its text and the two steps as actions, and
+// no unnamed arrow buttons.
 void tst_TSpinEdit::accessibleSpinButton()
 {
     QFETCH(int, minValue);
@@ -382,9 +382,21 @@ void tst_TSpinEdit::accessibleSpinButton()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.spin);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::SpinBox);
-    QCOMPARE(iface->childCount(), 1);
-    QCOMPARE(iface->child(0)->object(), w.spin->editor());
-    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+    // One object with the focus and the text, as Qt's spin box: no edit box inside it.
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->state().focused);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("42"));
+    // One run of attributes over the whole text: a reader that cuts each run short reads "4".
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
+    iface->editableTextInterface()->replaceText(0, 2, QStringLiteral("17"));
+    QCOMPARE(w.spin->Value(), 17);
+    iface->editableTextInterface()->replaceText(0, 2, QStringLiteral("42"));
     QAccessibleValueInterface *value = iface->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 42);

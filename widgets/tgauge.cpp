@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tgauge.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,12 +32,10 @@ void TGauge::setProgress(int v)
 {
     const int before = PercentDone();
     m_progress = std::clamp(v, m_minValue, std::max(m_minValue, m_maxValue));
+    // No value-change event: the bar follows the height, whose volume is spoken as it settles, and
+    // a reader's progress-bar update would talk over it. A reader asks the value when it visits.
     if (PercentDone() != before) {
         repaint();
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent ev(this, m_progress);
-            QAccessible::updateAccessibility(&ev);
-        }
     }
 }
 

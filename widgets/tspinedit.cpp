@@ -101,7 +101,9 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_edit->setFrame(false);
     // Its panel fills all of it with the base colour: nothing beneath is repainted with it.
     m_edit->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_edit->installEventFilter(this);
+    // The spin edit itself holds the focus and passes the keys on, as Qt's spin box does: a screen
+    // reader then meets one spin button with its value, not an edit box inside a layout.
+    m_edit->setFocusProxy(this);
     m_buttons = new Buttons(this);
     m_repeat = new QTimer(this);
     m_repeat->setSingleShot(false);
@@ -115,8 +117,8 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
             OnChange(this);
         }
     });
-    setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     m_edit->setText(QStringLiteral("0"));
     resize(121, 26);
 }
@@ -247,48 +249,70 @@ bool TSpinEdit::acceptsKey(const QKeyEvent *key) const
     });
 }
 
-bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
+bool TSpinEdit::forward(QEvent *event)
 {
-    if (watched == m_edit) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Up) {
-                stepUp();
-                return true;
-            }
-            if (key->key() == Qt::Key_Down) {
-                stepDown();
-                return true;
-            }
-            if (!acceptsKey(key)) {
-                if (Beep) {
-                    Beep();
-                }
-                return true;
-            }
-            break;
+    return static_cast<QObject *>(m_edit)->event(event);
+}
+
+bool TSpinEdit::event(QEvent *event)
+{
+    // The edit box takes the shortcuts it handles (copy, paste, undo) before the window's.
+    if (event->type() == QEvent::ShortcutOverride && forward(event)) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Up) {
+        stepUp();
+    } else if (key->key() == Qt::Key_Down) {
+        stepDown();
+    } else if (!acceptsKey(key)) {
+        if (Beep) {
+            Beep();
         }
-        case QEvent::FocusIn:
-            m_edit->selectAll();
-            update(); // the frame shows the focus
-            break;
-        case QEvent::FocusOut: {
-            update();
-            // Only a number is brought into range; any other text stays as typed.
-            if (core::parseWholeNumber(m_edit->text().toStdString())) {
-                const int v = Value();
-                if (checkValue(v) != v) {
-                    setValue(v);
-                }
-            }
-            break;
-        }
-        default:
-            break;
+    } else {
+        forward(key);
+        return;
+    }
+    key->accept();
+}
+
+void TSpinEdit::keyReleaseEvent(QKeyEvent *key)
+{
+    forward(key);
+}
+
+void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    forward(event);
+}
+
+QVariant TSpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return m_edit->inputMethodQuery(query);
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent *event)
+{
+    forward(event);
+    m_edit->selectAll();
+    update(); // the frame shows the focus
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    forward(event);
+    update();
+    // Only a number is brought into range; any other text stays as typed.
+    if (core::parseWholeNumber(m_edit->text().toStdString())) {
+        const int v = Value();
+        if (checkValue(v) != v) {
+            setValue(v);
         }
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 QStyleOptionFrame TSpinEdit::frameOption() const

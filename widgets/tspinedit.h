@@ -49,7 +49,13 @@ public:
     static std::function<void()> Beep;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *key) override;
+    void keyReleaseEvent(QKeyEvent *key) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -65,6 +71,8 @@ private:
     void releaseButton(QPoint pos);
     void repeatTick();
     bool acceptsKey(const QKeyEvent *key) const;
+    // Hands an event to the edit box, which holds the text but not the focus.
+    bool forward(QEvent *event);
     QStyleOptionFrame frameOption() const;
 
     QLineEdit *m_edit = nullptr;

@@ -104,9 +104,11 @@ class App:
     def readout(self, quantity):
         return self.get(pyatspi.ROLE_LABEL, description=quantity).name
 
+    def spin(self, caption):
+        return self.get(pyatspi.ROLE_SPIN_BUTTON, name=caption)
+
     def spin_text(self, caption):
-        node = self.get(pyatspi.ROLE_TEXT, name=caption)
-        return node.queryText().getText(0, -1)
+        return self.spin(caption).queryText().getText(0, -1)
 
     def gauge(self):
         return int(self.get(pyatspi.ROLE_SLIDER, name="Altura del líquido").queryValue().currentValue)
@@ -132,7 +134,7 @@ class App:
         wait_for(f"the gauge at {percent} %", lambda: self.gauge() == percent, 5)
 
     def type_into(self, caption, text):
-        e = self.extents(self.get(pyatspi.ROLE_TEXT, name=caption))
+        e = self.extents(self.spin(caption))
         self.focus_main()
         xdotool("mousemove", e.x + 10, e.y + e.height // 2, "click", 1)
         xdotool("key", "ctrl+a")
@@ -142,12 +144,12 @@ class App:
             xdotool("key", "Delete")
 
     def click_spin_up(self, caption):
-        # The arrow buttons lie beside the edit box, inside the spin edit that holds both.
-        e = self.extents(self.get(pyatspi.ROLE_TEXT, name=caption).parent)
+        # The arrow buttons lie inside the spin edit's right edge.
+        e = self.extents(self.spin(caption))
         xdotool("mousemove", e.x + e.width - 9, e.y + 10, "click", 1)
 
     def main_window(self):
-        return self.get(pyatspi.ROLE_FRAME, name="Form1")
+        return self.get(pyatspi.ROLE_FRAME, name="Nivel depósito")
 
     def about_box(self):
         return self.find(pyatspi.ROLE_DIALOG, name="Información") or self.find(
@@ -231,7 +233,7 @@ def describe(node, depth=0):
 # page on which it shows (0: on both, None: never while the About box is closed).
 TREE = [
     (0, "application", "nivel-deposito", 0),
-    (1, "frame", "Form1", 0),
+    (1, "frame", "Nivel depósito", 0),
     *[(2, "label", text, 0) for text in [
         "Tecnología de la Información", "Simulación ", "Simulación ",
         "Tecnología de la Información", "Diseño y control", "Diseño y control",
@@ -256,11 +258,8 @@ TREE = [
     (4, "label", "volumen depósito", 1),
     (4, "label", "volumen depósito", 1),
     (4, "spin button", "Longitud depósito (en m.)", 1),
-    (5, "text", "Longitud depósito (en m.)", 1),
     (4, "spin button", "Diámetro interior (en cm)", 1),
-    (5, "text", "Diámetro interior (en cm)", 1),
     (4, "spin button", "Altura del agua (en cm)", 1),
-    (5, "text", "Altura del agua (en cm)", 1),
     (4, "slider", "Altura del líquido", 1),
     (4, "image", "Imagen del depósito", 1),
     (3, "panel", "Información", 2),
@@ -274,7 +273,7 @@ TREE = [
     (2, "image", "Icono del programa", None),
     *[(2, "label", text, None) for text in [
         "Simulaciones de Tecnología Industrial", "Copyright © 2026 Aula Nivel",
-        "Memoria física disponible:", "*", "Memoria usada:", "*", "Serie Diseño y control",
+        "Memoria física disponible: *", "Memoria usada: *", "Serie Diseño y control",
         "Aula Nivel (nivel.example.org)"]],
 ]
 # Words of the toolkit's own English names ("Scroll Left", "Increase") that must not be heard.
@@ -292,14 +291,15 @@ def check_tree(app, page):
             for node, depth in read]
     wanted = [(depth, role, name, shown in (0, page)) for depth, role, name, shown in TREE]
     # A "*" stands for a figure of this machine (its memory).
-    masked = [(d, r, "*" if w[2] == "*" else n, s) for (d, r, n, s), w in zip(seen, wanted)]
+    masked = [(d, r, w[2] if w[2].endswith("*") and n.startswith(w[2][:-1]) else n, s)
+              for (d, r, n, s), w in zip(seen, wanted)]
     if len(seen) != len(wanted) or masked != wanted:
         raise Failure(f"accessible tree on page {page}: read\n" + "\n".join(lines))
     for depth, role, name, _ in seen:
         if not name.strip():
             raise Failure(f"an unnamed {role}")
-        # The window's title and the About box's button keep their own captions.
-        words = set(name.lower().replace("(", " ").split()) - {"form1", "ok"}
+        # The About box's button keeps its own caption.
+        words = set(name.lower().replace("(", " ").split()) - {"ok"}
         if words & ENGLISH:
             raise Failure(f"an English name: {role} {name!r}")
 
@@ -323,7 +323,7 @@ def case_pages(app):
     xdotool("mousemove", e.x + e.width // 2, e.y + e.height // 2, "click", 1)
     wait_for("the second page", lambda: app.find(pyatspi.ROLE_TEXT,
                                                  name="Explicación del depósito") is not None, 5)
-    if app.find(pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)") is not None:
+    if app.find(pyatspi.ROLE_SPIN_BUTTON, name="Longitud depósito (en m.)") is not None:
         raise Failure("the spin edits still show on the second page")
     xdotool("key", "Right")  # the arrow keys on the tabs wrap around
     wait_for("the first page again", lambda: app.find(pyatspi.ROLE_SLIDER,
@@ -332,9 +332,8 @@ def case_pages(app):
     expect("volume after switching pages", "882.82 Litros", app.readout("Volumen"))
     # The Tab key goes from the tabs to the first spin edit.
     xdotool("key", "Tab")
-    wait_for("the focus on the length", lambda: app.get(
-        pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)").getState().contains(
-            pyatspi.STATE_FOCUSED), 5)
+    wait_for("the focus on the length", lambda: app.spin(
+        "Longitud depósito (en m.)").getState().contains(pyatspi.STATE_FOCUSED), 5)
 
 
 def case_dimensions(app):
@@ -428,7 +427,8 @@ class Announcements:
     """The events a screen reader hears, kept as lines of text."""
     TYPES = ["focus:", "object:state-changed:selected", "object:property-change:accessible-value",
              "object:text-changed:insert", "object:property-change:accessible-name",
-             "window:activate", "window:deactivate", "window:destroy"]
+             "object:state-changed:showing", "window:activate", "window:deactivate",
+             "window:destroy"]
 
     def __init__(self):
         self.heard = []
@@ -483,7 +483,7 @@ def case_tabs(app):
                  heard.take())
     xdotool("key", "Tab")  # into the length
     wait_for("the focus on the length", lambda: "focused" in states(
-        app.get(pyatspi.ROLE_TEXT, name="Longitud depósito (en m.)")), 5)
+        app.spin("Longitud depósito (en m.)")), 5)
     for key, page in [("ctrl+Page_Down", "Información"), ("ctrl+Page_Down", "Nivel depósito"),
                       ("ctrl+Page_Up", "Información"), ("ctrl+shift+Tab", "Nivel depósito"),
                       ("ctrl+shift+Tab", "Información")]:
@@ -532,6 +532,10 @@ def case_destroyed(app):
     expect("exit code after the window was destroyed", 0, status)
 
 
+# The announcer speaks a change half a second after the last one; a little more, to be sure.
+ANNOUNCER_SETTLE = 0.8
+
+
 def case_announced(app):
     """A short session as a screen reader hears it: open, change the length, change page, close."""
     heard = Announcements()
@@ -545,19 +549,22 @@ def case_announced(app):
             expect_heard(what, line, lines)
 
     app.focus_main()
-    step("open", ["window:activate 'Form1' <- frame 'Form1'", "focus: <- page tab 'Nivel depósito'"])
+    step("open", ["window:activate 'Nivel depósito' <- frame 'Nivel depósito'",
+                  "focus: <- page tab 'Nivel depósito'"])
     xdotool("key", "Tab")
     xdotool("key", "Up")
     step("change the length", [
-        "focus: <- text 'Longitud depósito (en m.)'",
+        "focus: <- spin button 'Longitud depósito (en m.)'",
         "object:property-change:accessible-value <- spin button 'Longitud depósito (en m.)'",
-        "object:text-changed:insert '2' <- text 'Longitud depósito (en m.)'",
         "object:property-change:accessible-name <- label '2094.39 Litros'"])
+    time.sleep(ANNOUNCER_SETTLE)
+    step("the volume settles", [
+        "object:state-changed:showing 1 <- notification 'Volumen: 2094.39 litros'"])
     xdotool("key", "ctrl+Tab")
     step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
                          "focus: <- text 'Explicación del depósito'"])
     xdotool("key", "alt+s")
-    step("close", ["window:deactivate 'Form1'"])
+    step("close", ["window:deactivate 'Nivel depósito'"])
     expect("exit code after Alt+S", 0, app.process.wait(10))
     with open(f"{ARTIFACTS}/announced.txt", "w", encoding="utf-8") as out:
         out.write("\n".join(transcript) + "\n")

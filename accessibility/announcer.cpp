@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    // Nothing to see or to click: the line is for the ear alone.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettle);
+    connect(&m_settle, &QTimer::timeout, this, [this] { speak(m_pending); });
+}
+
+void Announcer::announce(const QString &text)
+{
+    m_pending = text;
+    m_settle.start();
+}
+
+void Announcer::announceNow(const QString &text)
+{
+    m_settle.stop();
+    speak(text);
+}
+
+void Announcer::speak(const QString &text)
+{
+    m_text = text;
+    // Shown again, the notification is spoken: Orca reads a notification as it starts to show.
+    hide();
+    show();
+}

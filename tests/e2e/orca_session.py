@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind student's short session, heard through Orca: the words spoken at each step, checked.
+
+Runs inside orca.sh, which gives it a private X server, session bus and speech-dispatcher whose
+every utterance lands, one per line, in $ORCA_WORK/speech.txt. Keys go in through xdotool; the
+transcript goes to $ARTIFACTS/orca-transcript.txt.
+usage: orca_session.py PROGRAM
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+PROGRAM = sys.argv[1]
+WORK = os.environ["ORCA_WORK"]
+ARTIFACTS = os.environ.get("ARTIFACTS", ".")
+SPEECH = os.path.join(WORK, "speech.txt")
+# Words Orca would say in English, and the window's title, which means nothing to a student.
+ENGLISH = r"\b(button|spin|selected|text|label|frame|page|slider|percent|notification|Form1)\b"
+# What the edit box inside a field used to add to the field's own words.
+NOISE = ENGLISH + r"|\b(texto|seleccionado|Selección eliminada)\b"
+
+
+class Failure(Exception):
+    pass
+
+
+def spoken():
+    with open(SPEECH, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
+
+
+def wait_for_speech(what, pattern, timeout=30):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if any(re.search(pattern, line) for line in spoken()):
+            return
+        time.sleep(0.1)
+    raise Failure(f"timed out waiting to hear {what}; heard:\n" + "\n".join(spoken()))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+class Session:
+    def __init__(self):
+        self.transcript = []
+
+    def hear(self, step, *keys, settle=1.6, limit=10):
+        """Presses the keys; the words spoken until the speech has been quiet for settle s."""
+        before = len(spoken())
+        for key in keys:
+            if key.startswith("type:"):
+                xdotool("type", "--delay", "120", key[5:])
+            else:
+                xdotool("key", "--delay", "120", key)
+        end = time.monotonic() + limit
+        count, quiet_since = before, time.monotonic()
+        while time.monotonic() < end:
+            now = len(spoken())
+            if now != count:
+                count, quiet_since = now, time.monotonic()
+            elif now > before and time.monotonic() - quiet_since > settle:
+                break
+            time.sleep(0.05)
+        words = spoken()[before:]
+        self.transcript.append(f"## {step} ({' '.join(keys)})")
+        self.transcript.extend(words)
+        return words
+
+
+def said(words):
+    return " | ".join(words)
+
+
+def expect_said(step, words, *wanted):
+    for w in wanted:
+        if not any(w in line for line in words):
+            raise Failure(f"{step}: expected to hear {w!r}, heard: {said(words)}")
+
+
+def expect_not_said(step, words, pattern):
+    for line in words:
+        found = re.search(pattern, line)
+        if found:
+            raise Failure(f"{step}: heard {found.group(0)!r} in {line!r}: {said(words)}")
+
+
+def expect_volume_once(step, words, figure):
+    spoken_volumes = [line for line in words if "Volumen:" in line]
+    wanted = f"Volumen: {figure} litros"
+    if len(spoken_volumes) != 1 or wanted not in spoken_volumes[0]:
+        raise Failure(f"{step}: expected {wanted!r} once, heard: {said(words)}")
+
+
+def session_steps(session):
+    steps = []
+
+    def step(name, keys, *wanted, volume=None, forbid=NOISE):
+        words = session.hear(name, *keys)
+        expect_said(name, words, *wanted)
+        if forbid:
+            expect_not_said(name, words, forbid)
+        if volume:
+            expect_volume_once(name, words, volume)
+        steps.append(name)
+        return words
+
+    step("Tab to the length", ["Tab"], "Longitud", "botón giratorio", "1")
+    step("Up: length 2", ["Up"], "2", volume="2094,39")
+    # A burst (2, 1, 2, 1) is spoken once, for the last value.
+    step("a burst of Down, Up, Down: length 1", ["Down", "Up", "Down"], "1", volume="1309")
+    words = step("Tab to the diameter", ["Tab"], "Diámetro interior (en cm)", "botón giratorio",
+                 "100", "Volumen: 1309 litros")
+    step("type 150", ["ctrl+a", "type:150"], "150", volume="2560,5")
+    step("where am I", ["KP_Enter"], "Volumen: 2560,5 litros")
+    step("Tab to the height", ["Tab"], "Altura del agua (en cm)", "100")
+    words = step("Up: height 101", ["Up"], "101", forbid=NOISE + r"|porciento|por ciento")
+    if sum("Volumen:" in line for line in words) != 1:
+        raise Failure(f"Up: height 101: expected the volume once: {said(words)}")
+    step("Tab to Salir", ["Tab"], "Salir", forbid=ENGLISH)
+    step("Ctrl+Tab from Salir", ["ctrl+Tab"], "Página Información", forbid=ENGLISH)
+    step("Shift+Tab into the page", ["shift+Tab"],
+         "Con esta ecuación se calcula.", forbid=ENGLISH)
+    step("Shift+Tab to the first memo", ["shift+Tab"],
+         "Una cuba cilíndrica está colocada horizontalmente.", forbid=ENGLISH)
+    return steps
+
+
+def main():
+    log = open(os.path.join(WORK, "speechd-out.txt"), "w")
+    speechd = subprocess.Popen(stdout=log, stderr=log, args=["speech-dispatcher", "-s", "-t", "0", "-C",
+                                f"{WORK}/speechd", "-S", f"{WORK}/speechd.sock", "-c",
+                                "unix_socket", "-L", WORK])
+    orca = subprocess.Popen(["orca", "--replace", "-u", f"{WORK}/orca",
+                             f"--debug-file={WORK}/orca-debug.txt"])
+    app = None
+    session = Session()
+    try:
+        wait_for_speech("Orca start", r"Lector de pantalla activado")
+        app = subprocess.Popen([PROGRAM])
+        wait_for_speech("the About box", r"Memoria usada: \d+ %")
+        opening = spoken()
+        session.transcript += ["## start"] + opening
+        expect_said("start", opening, "Memoria física disponible: ", "Memoria usada: ")
+        session.hear("close the About box", "Escape")
+        wid = subprocess.run(["xdotool", "search", "--name", "^Form1$"], capture_output=True,
+                             text=True).stdout.split()
+        if not wid:
+            raise Failure("no main window")
+        # Without a window manager nobody gives the window the focus back.
+        words = session.hear("the main window", "Escape")
+        xdotool("windowfocus", "--sync", wid[0])
+        words = session.hear("the main window takes the focus")
+        expect_said("the main window", words, "Nivel depósito marco")
+        expect_not_said("the main window", words, r"Form1")
+        steps = session_steps(session)
+        xdotool("key", "alt+s")
+        if app.wait(10) != 0:
+            raise Failure("Alt+S did not end the program with 0")
+        print(f"orca: {len(steps) + 2} steps heard as expected")
+        return 0
+    except Failure as failure:
+        print(f"FAIL orca: {failure}")
+        return 1
+    finally:
+        with open(os.path.join(ARTIFACTS, "orca-transcript.txt"), "w", encoding="utf-8") as out:
+            out.write("\n".join(session.transcript) + "\n")
+        for process in (app, orca, speechd):
+            if process is not None and process.poll() is None:
+                process.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
