@@ -152,7 +152,6 @@ def main():
         if not wid:
             raise Failure("no main window")
         # Without a window manager nobody gives the window the focus back.
-        words = session.hear("the main window", "Escape")
         xdotool("windowfocus", "--sync", wid[0])
         words = session.hear("the main window takes the focus")
         expect_said("the main window", words, "Nivel depósito marco")
