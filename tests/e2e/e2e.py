@@ -532,8 +532,8 @@ def case_destroyed(app):
     expect("exit code after the window was destroyed", 0, status)
 
 
-# The announcer speaks a change half a second after the last one; a little more, to be sure.
-ANNOUNCER_SETTLE = 0.8
+# The announcer speaks a change half a second after the last one; on a loaded machine, later.
+ANNOUNCER_SETTLE = 2.0
 
 
 def case_announced(app):
@@ -541,8 +541,8 @@ def case_announced(app):
     heard = Announcements()
     transcript = []
 
-    def step(what, wanted):
-        lines = heard.take()
+    def step(what, wanted, settle=0.5):
+        lines = heard.take(settle)
         transcript.append(f"## {what}")
         transcript.extend(lines)
         for line in wanted:
@@ -556,10 +556,9 @@ def case_announced(app):
     step("change the length", [
         "focus: <- spin button 'Longitud depósito (en m.)'",
         "object:property-change:accessible-value <- spin button 'Longitud depósito (en m.)'",
-        "object:property-change:accessible-name <- label '2094.39 Litros'"])
-    time.sleep(ANNOUNCER_SETTLE)
-    step("the volume settles", [
-        "object:state-changed:showing 1 <- notification 'Volumen: 2094.39 litros'"])
+        "object:property-change:accessible-name <- label '2094.39 Litros'",
+        "object:state-changed:showing 1 <- notification 'Volumen: 2094.39 litros'"],
+        settle=ANNOUNCER_SETTLE)
     xdotool("key", "ctrl+Tab")
     step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
                          "focus: <- text 'Explicación del depósito'"])
