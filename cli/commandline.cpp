@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include "dipstick.h"
+#include "dipstickpages.h"
 #include "numbertext.h"
 #include "options.h"
 #include "output.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace CommandLine {
 
@@ -42,6 +45,10 @@ Sin argumentos abre la ventana de la simulación. Con una orden trabaja sin pant
       imprimir, con su curva)
   altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS
+  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
+      la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
+      marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
+      los centímetros en el otro borde
 
 Opciones (números con punto o con el separador decimal del sistema):
   -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
@@ -62,6 +69,7 @@ Opciones de las órdenes:
   -p, --paso PASO       paso de la tabla, en centímetros
   -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
   -v, --volumen LITROS  volumen en litros
+      --cada LITROS     litros entre dos marcas de la varilla
   -h, --help            muestra esta ayuda
       --version         muestra la versión
 
@@ -124,6 +132,8 @@ const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("salida")}
                                  QStringLiteral("fichero"), QStringLiteral("FICHERO"));
 const QCommandLineOption kLitres({QStringLiteral("v"), QStringLiteral("volumen")},
                                  QStringLiteral("litros"), QStringLiteral("LITROS"));
+const QCommandLineOption kEvery(QStringLiteral("cada"), QStringLiteral("litros entre marcas"),
+                                QStringLiteral("LITROS"));
 
 QString withSeparator(const std::string &fullStop)
 {
@@ -253,6 +263,32 @@ QByteArray tableBytes(const TankOptions::Chosen &chosen, const Options::Read &st
                : Output::tankCsv(chosen.tank, source, hundredths);
 }
 
+// Why a file cannot be written to, or nothing.
+QString pathRefusal(const QString &path)
+{
+    if (path.contains(QChar::ReplacementCharacter)) {
+        return QStringLiteral("%1 «%2» no es un nombre válido en la codificación del "
+                              "sistema: elija un nombre con letras de ella")
+            .arg(Options::name(kOutput), Options::shownPath(path));
+    }
+    if (const QString why = Output::unwritable(path); !why.isEmpty()) {
+        return QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why);
+    }
+    return {};
+}
+
+// Writes the bytes to the file, whole or not at all, and returns the exit status.
+int save(const QString &path, const QByteArray &bytes, QString reason)
+{
+    if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
+        return 0;
+    }
+    std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
+                 Options::shownPath(path).toLocal8Bit().constData(),
+                 reason.toLocal8Bit().constData());
+    return 1;
+}
+
 int aforo(const QStringList &arguments)
 {
     Command command(arguments, tankAnd({kStep, kOutput}));
@@ -292,24 +328,63 @@ int aforo(const QStringList &arguments)
                                      "no «%2»")
                           .arg(Options::name(kOutput), Options::shownPath(path)));
     }
-    if (path.contains(QChar::ReplacementCharacter)) {
-        return refuse(QStringLiteral("%1 «%2» no es un nombre válido en la codificación del "
-                                     "sistema: elija un nombre con letras de ella")
-                          .arg(Options::name(kOutput), Options::shownPath(path)));
+    if (const QString why = pathRefusal(path); !why.isEmpty()) {
+        return refuse(why);
     }
-    if (const QString why = Output::unwritable(path); !why.isEmpty()) {
-        return refuse(
-            QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why));
+    return save(path, tableBytes(*chosen, *step, toPdf),
+                QStringLiteral("no se pudo componer la tabla para imprimir"));
+}
+
+// The step of litres between the dipstick's marks: the one asked for, or a round one with the
+// marks far enough apart.
+std::optional<long double> everyFrom(const QCommandLineParser &p, const core::Tank &tank,
+                                     QString &refusal)
+{
+    if (!p.isSet(kEvery)) {
+        return core::dipstickStep(tank);
     }
-    const QByteArray bytes = tableBytes(*chosen, *step, toPdf);
-    QString reason = QStringLiteral("no se pudo componer la tabla para imprimir");
-    if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
-        return 0;
+    const auto every = Options::number(
+        p,
+        {kEvery, QStringLiteral("los litros entre dos marcas, un número mayor que 0"),
+         [](long double v) { return v > 0 && v < 1e15L; }},
+        refusal);
+    if (!every) {
+        return std::nullopt;
     }
-    std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
-                 Options::shownPath(path).toLocal8Bit().constData(),
-                 reason.toLocal8Bit().constData());
-    return 1;
+    const std::int64_t marks = core::dipstickMarkCount(tank, every->value);
+    if (marks < 2 || marks > core::kMostDipstickMarks) {
+        refusal = QStringLiteral("%1 %2 daría %3 marcas en la varilla, y deben ser de 2 a %4")
+                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)))
+                      .arg(marks > core::kMostDipstickMarks
+                               ? QStringLiteral("más de %1").arg(core::kMostDipstickMarks)
+                               : QString::number(marks))
+                      .arg(core::kMostDipstickMarks);
+        return std::nullopt;
+    }
+    return every->value;
+}
+
+int varilla(const QStringList &arguments)
+{
+    Command command(arguments, tankAnd({kEvery, kOutput}));
+    QString refusal = command.parse();
+    const QCommandLineParser &p = command.parser();
+    const auto chosen =
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+    const auto every = chosen ? everyFrom(p, chosen->tank, refusal) : std::nullopt;
+    if (!every) {
+        return refuse(refusal);
+    }
+    const QString path = p.value(kOutput);
+    if (!p.isSet(kOutput) || !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return refuse(QStringLiteral("la varilla se escribe en PDF: indique %1 FICHERO.pdf")
+                          .arg(Options::name(kOutput)));
+    }
+    if (const QString why = pathRefusal(path); !why.isEmpty()) {
+        return refuse(why);
+    }
+    return save(path, DipstickPages(chosen->tank, *every, Regional::decimalSeparator()).pdf(),
+                QStringLiteral("no se pudo componer la varilla para imprimir"));
 }
 
 enum class ToolkitOption { None, Flag, WithValue };
@@ -384,7 +459,8 @@ int dispatch(const QStringList &arguments)
     }
     if (first.startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr,
-                     "nivel-deposito: falta la orden (volumen, aforo o altura) antes de «%s»\n%s\n",
+                     "nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes de "
+                     "«%s»\n%s\n",
                      Options::shown(first).toLocal8Bit().constData(), kUsage);
         return 2;
     }
@@ -397,7 +473,11 @@ int dispatch(const QStringList &arguments)
     if (first == QLatin1String("altura")) {
         return altura(rest);
     }
-    return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo y altura "
+    if (first == QLatin1String("varilla")) {
+        return varilla(rest);
+    }
+    return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo, altura y "
+                                 "varilla "
                                  "(nivel-deposito --help)")
                       .arg(Options::shown(first)));
 }
@@ -431,7 +511,7 @@ int run(int argc, char **argv)
     // The printable table is painted with fonts, which need the toolkit's display layer; no
     // display is needed for it.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "aforo") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "aforo") == 0 || std::strcmp(argv[1], "varilla") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -264,6 +264,19 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "OUT/x.csv"} << "no es una carpeta";
     QTest::newRow("output in no folder")
         << QStringList{"aforo", "-l", "1", "-d", "100", "-o", "DIR.csv/no/x.csv"} << "carpeta";
+    QTest::newRow("dipstick step giving one mark")
+        << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "1000", "-o", "OUT.pdf"}
+        << "--cada";
+    QTest::newRow("dipstick step giving too many marks")
+        << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "0.001", "-o", "OUT.pdf"}
+        << "más de 100000";
+    QTest::newRow("dipstick step of nought")
+        << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "0", "-o", "OUT.pdf"}
+        << "--cada";
+    QTest::newRow("dipstick not to a PDF")
+        << QStringList{"varilla", "-l", "1", "-d", "100", "-o", "varilla.csv"} << "-o (--salida)";
+    QTest::newRow("dipstick with nowhere to go")
+        << QStringList{"varilla", "-l", "1", "-d", "100"} << "-o (--salida)";
     QTest::newRow("litres above the capacity")
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "1309.01"} << "-v (--volumen)";
     QTest::newRow("negative litres")
@@ -424,7 +437,7 @@ void tst_CommandLine::optionsWithoutACommandAreRefused()
     QCOMPARE(r.out, QString());
     const QStringList lines = r.err.split('\n');
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines[0].startsWith("nivel-deposito: falta la orden (volumen, aforo o altura) antes "
+    QVERIFY2(lines[0].startsWith("nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes "
                                  "de «" +
                                  args.first() + "»"),
              qPrintable(r.err));

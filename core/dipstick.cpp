@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dipstick.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+namespace {
+constexpr long double kReadingTolerance = 1e-7L; // m
+
+// The lowest reading in [low, high] whose volume reaches `volume`, by the Illinois form of regula
+// falsi: a volume that grows smoothly with the reading is found in a few evaluations.
+long double readingBetween(const Tank &t, long double volume, long double low, long double high)
+{
+    long double vLow = volumeAt(t, low) - volume;
+    long double vHigh = volumeAt(t, high) - volume;
+    if (vLow >= 0) {
+        return low;
+    }
+    if (vHigh < 0) {
+        return high;
+    }
+    int side = 0;
+    while (high - low > kReadingTolerance) {
+        long double next = (low * vHigh - high * vLow) / (vHigh - vLow);
+        // A flat stretch or a stalled side: halve instead.
+        if (!(next > low && next < high)) {
+            next = (low + high) / 2;
+        }
+        const long double v = volumeAt(t, next) - volume;
+        if (v >= 0) {
+            high = next;
+            vHigh = v;
+            vLow = side == -1 ? vLow / 2 : vLow;
+            side = -1;
+        } else {
+            low = next;
+            vLow = v;
+            vHigh = side == 1 ? vHigh / 2 : vHigh;
+            side = 1;
+        }
+    }
+    return high;
+}
+
+long double readLitres(const Tank &t)
+{
+    return volumeAt(t, readingRange(t)) * 1000;
+}
+
+// The round step at or above `litres`: 1, 2 or 5 × 10ⁿ.
+long double roundStepAbove(long double litres)
+{
+    long double power = std::pow(10.0L, std::floor(std::log10(litres)));
+    for (;;) {
+        for (const long double mantissa : {1.0L, 2.0L, 5.0L}) {
+            if (mantissa * power >= litres * (1 - 1e-12L)) {
+                return mantissa * power;
+            }
+        }
+        power *= 10;
+    }
+}
+
+// The next round step after a round one.
+long double nextRoundStep(long double step)
+{
+    return roundStepAbove(step * 1.5L);
+}
+} // namespace
+
+long double readingForVolume(const Tank &t, long double volume)
+{
+    return readingBetween(t, volume, 0, readingRange(t));
+}
+
+std::int64_t dipstickMarkCount(const Tank &t, long double stepLitres)
+{
+    const long double count = std::floor(readLitres(t) / stepLitres * (1 + 1e-15L));
+    return count > static_cast<long double>(kMostDipstickMarks) ? kMostDipstickMarks + 1
+                                                                : static_cast<std::int64_t>(count);
+}
+
+std::vector<DipstickMark> dipstickMarks(const Tank &t, long double stepLitres)
+{
+    const std::int64_t count = std::min(dipstickMarkCount(t, stepLitres), kMostDipstickMarks);
+    const long double top = readingRange(t);
+    std::vector<DipstickMark> marks;
+    marks.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    long double below = 0;
+    for (std::int64_t k = 1; k <= count; ++k) {
+        const long double litres = stepLitres * static_cast<long double>(k);
+        below = readingBetween(t, litres / 1000, below, top);
+        marks.push_back({litres, below});
+    }
+    return marks;
+}
+
+long double closestMarks(const std::vector<DipstickMark> &marks, const Tank &t)
+{
+    long double closest = readingRange(t);
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        closest = std::min(closest, marks[i].reading - marks[i - 1].reading);
+    }
+    return closest;
+}
+
+long double dipstickStep(const Tank &t)
+{
+    // The widest the liquid's surface gets, from a sampling of the range: the step it asks for is
+    // a first guess, checked against the marks themselves.
+    constexpr int kSamples = 200;
+    const long double range = readingRange(t);
+    long double widest = 0;
+    long double before = 0;
+    for (int i = 1; i <= kSamples; ++i) {
+        const long double v = volumeAt(t, range * i / kSamples);
+        widest = std::max(widest, (v - before) / (range / kSamples));
+        before = v;
+    }
+    long double step = roundStepAbove(std::max(widest * kClosestMarks * 1000, 1e-9L));
+    while (dipstickMarkCount(t, step) > 1 &&
+           closestMarks(dipstickMarks(t, step), t) < kClosestMarks) {
+        step = nextRoundStep(step);
+    }
+    return step;
+}
+
+} // namespace core

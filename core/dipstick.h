@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tank.h"
+
+#include <cstdint>
+#include <vector>
+
+// The dipstick's litre scale: a mark at the reading where the liquid reaches each multiple of a
+// step of litres. Readings in metres from the tank's bottom at the dip point.
+namespace core {
+
+// More marks than a stick can show, and than a table has rows.
+constexpr std::int64_t kMostDipstickMarks = 100000;
+// The closest two marks may stand for the eye to part them.
+constexpr long double kClosestMarks = 0.003L;
+
+// The reading at which the liquid reaches `volume` (m³), to a tenth of a micrometre: the inverse
+// of the tank's own volume, not of a table.
+long double readingForVolume(const Tank &t, long double volume);
+
+struct DipstickMark
+{
+    long double litres;
+    long double reading; // m
+};
+
+// How many marks a step of litres gives up to what the stick reads.
+std::int64_t dipstickMarkCount(const Tank &t, long double stepLitres);
+
+// The marks of a step of litres, lowest first.
+std::vector<DipstickMark> dipstickMarks(const Tank &t, long double stepLitres);
+
+// The closest two consecutive marks stand, in metres; the whole reading range for fewer than two.
+long double closestMarks(const std::vector<DipstickMark> &marks, const Tank &t);
+
+// The smallest round step (1, 2 or 5 × 10ⁿ litres) whose marks stand kClosestMarks apart or more.
+long double dipstickStep(const Tank &t);
+
+} // namespace core

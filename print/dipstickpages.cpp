@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dipstickpages.h"
+
+#include "fonts.h"
+#include "numbertext.h"
+#include "strappingsheet.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace {
+// The painter's unit: a tenth of a millimetre, so that fonts take whole sizes.
+constexpr double kUnit = 10;
+
+QFont face(int tenths, bool bold = false)
+{
+    QFont font = Fonts::font(Fonts::Face::Arial, tenths, bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QPointF at(double xMm, double yMm)
+{
+    return {xMm * kUnit, yMm * kUnit};
+}
+
+QLineF line(double x1, double y1, double x2, double y2)
+{
+    return {at(x1, y1), at(x2, y2)};
+}
+
+// A text whose vertical middle stands at yMm, starting at xMm or ending there.
+void label(QPainter &p, double xMm, double yMm, const QString &text, Qt::Alignment side)
+{
+    const double width = 120 * kUnit;
+    const double height = 8 * kUnit;
+    const double left = side & Qt::AlignRight ? xMm * kUnit - width : xMm * kUnit;
+    p.drawText(QRectF(left, yMm * kUnit - height / 2, width, height), side | Qt::AlignVCenter,
+               text);
+}
+} // namespace
+
+DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres, QString separator)
+    : m_tank(tank), m_step(stepLitres), m_separator(std::move(separator)),
+      m_marks(core::dipstickMarks(tank, stepLitres)),
+      m_rangeMm(static_cast<double>(core::readingRange(tank) * 1000))
+{
+    // Numbers on round multiples: every tenth of a step of 1 or 5, every fifth of a step of 2.
+    const long double mantissa = stepLitres / std::pow(10.0L, std::floor(std::log10(stepLitres)));
+    const bool two = std::fabs(mantissa - 2) < 1e-6L;
+    m_numberEvery = two ? 5 : 10;
+    m_middleEvery = two ? 0 : 5;
+}
+
+int DipstickPages::stripCount() const
+{
+    if (m_rangeMm <= kStripLength) {
+        return 1;
+    }
+    return 1 + static_cast<int>(std::ceil((m_rangeMm - kStripLength) / (kStripLength - kOverlap)));
+}
+
+double DipstickPages::pageY(double readingMm, double from) const
+{
+    return kStripZero - (readingMm - from);
+}
+
+QString DipstickPages::litresText(long double litres) const
+{
+    // As many decimals as the step has.
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(m_step) + 1e-9L)));
+    return QString::number(static_cast<double>(litres), 'f', decimals)
+        .replace(QLatin1Char('.'), m_separator);
+}
+
+QByteArray DipstickPages::pdf() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        writer.setResolution(1200);
+        writer.setTitle(QStringLiteral("Varilla"));
+        writer.setCreator(QStringLiteral("Nivel depósito"));
+        QPainter p;
+        if (!p.begin(&writer)) {
+            return {};
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        const double perMm = writer.resolution() / 25.4;
+        p.scale(perMm / kUnit, perMm / kUnit);
+        for (int strip = 0; strip < stripCount(); ++strip) {
+            if (strip > 0) {
+                writer.newPage();
+            }
+            paintStrip(p, strip);
+        }
+        if (!p.end()) {
+            return {};
+        }
+    }
+    return buffer.data();
+}
+
+void DipstickPages::paintStrip(QPainter &p, int strip) const
+{
+    const double from = strip * (kStripLength - kOverlap);
+    const double to = std::min(from + kStripLength, m_rangeMm);
+    p.setPen(QPen(Qt::black, 0.2 * kUnit));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(at(kStripLeft, pageY(to, from)), at(kStripLeft + kStripWidth, kStripZero)));
+    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
+    paintLitres(p, from, to);
+    paintCentimetres(p, from, to);
+    paintJoins(p, strip, from, to);
+    paintNotes(p, strip, from, to);
+    paintCheckBar(p);
+}
+
+void DipstickPages::paintLitres(QPainter &p, double from, double to) const
+{
+    p.setFont(face(25, true));
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const double reading = static_cast<double>(m_marks[i].reading * 1000);
+        if (reading < from || reading > to) {
+            continue;
+        }
+        const int n = static_cast<int>(i) + 1;
+        const bool numbered = n % m_numberEvery == 0;
+        const bool middle = m_middleEvery > 0 && n % m_middleEvery == 0;
+        const double length = numbered ? 9 : middle ? 6 : 4;
+        const double y = pageY(reading, from);
+        p.drawLine(line(kStripLeft, y, kStripLeft + length, y));
+        if (numbered) {
+            label(p, kStripLeft + length + 1, y, litresText(m_marks[i].litres), Qt::AlignLeft);
+        }
+    }
+}
+
+void DipstickPages::paintCentimetres(QPainter &p, double from, double to) const
+{
+    p.setFont(face(22));
+    const double right = kStripLeft + kStripWidth;
+    for (int mm = static_cast<int>(std::ceil(from)); mm <= to; ++mm) {
+        const double y = pageY(mm, from);
+        const double length = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2;
+        p.drawLine(line(right - length, y, right, y));
+        if (mm % 10 == 0) {
+            label(p, right - length - 1, y, QString::number(mm / 10), Qt::AlignRight);
+        }
+    }
+}
+
+// Where one strip meets the next: a dashed line across the lower strip 1 cm below its top, where
+// the next one's bottom edge is laid, both marked with the same pair of numbers.
+void DipstickPages::paintJoins(QPainter &p, int strip, double from, double to) const
+{
+    p.setFont(face(22));
+    const double right = kStripLeft + kStripWidth;
+    if (strip + 1 < stripCount()) {
+        const double y = pageY(to - kOverlap, from);
+        p.save();
+        p.setPen(QPen(Qt::black, 0.15 * kUnit, Qt::DashLine));
+        p.drawLine(line(kStripLeft - 4, y, right + 4, y));
+        p.restore();
+        label(p, right + 5, y, QStringLiteral("▲ unión %1-%2").arg(strip + 1).arg(strip + 2),
+              Qt::AlignLeft);
+    }
+    if (strip > 0) {
+        const double y = pageY(from, from);
+        p.drawLine(line(kStripLeft - 4, y, kStripLeft, y));
+        p.drawLine(line(right, y, right + 4, y));
+        label(p, right + 5, y, QStringLiteral("▼ unión %1-%2").arg(strip).arg(strip + 1),
+              Qt::AlignLeft);
+    }
+}
+
+void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) const
+{
+    const double left = kNotesLeft;
+    double y = 15;
+    p.setFont(face(45, true));
+    label(p, left, y, QStringLiteral("Varilla de aforo"), Qt::AlignLeft);
+    y += 8;
+    p.setFont(face(30));
+    label(p, left, y,
+          QStringLiteral("tira %1 de %2, de %3 a %4 cm")
+              .arg(strip + 1)
+              .arg(stripCount())
+              .arg(QString::fromStdString(core::hundredthsText(std::llround(from * 10)))
+                       .replace(QLatin1Char('.'), m_separator),
+                   QString::fromStdString(core::hundredthsText(std::llround(to * 10)))
+                       .replace(QLatin1Char('.'), m_separator)),
+          Qt::AlignLeft);
+    if (strip == 0) {
+        y += 4;
+        for (const QString &text : tankDescription(m_tank, m_separator)) {
+            y += 6;
+            label(p, left, y, text, Qt::AlignLeft);
+        }
+        y += 10;
+        for (const QString &text :
+             {QStringLiteral("Una marca cada %1 litros.").arg(litresText(m_step)),
+              QStringLiteral("El cero es el fondo del depósito en la varilla."),
+              QStringLiteral("Recorte cada tira por su borde; pegue cada una"),
+              QStringLiteral("sobre la anterior con su borde ▼ en la línea ▲"),
+              QStringLiteral("de la misma unión.")}) {
+            y += 6;
+            label(p, left, y, text, Qt::AlignLeft);
+        }
+    }
+    if (strip + 1 == stripCount()) {
+        const double top = pageY(to, from);
+        p.setFont(face(25, true));
+        label(p, kStripLeft + kStripWidth + 5, top,
+              QStringLiteral("capacidad %1 litros")
+                  .arg(QString::fromStdString(core::centsText(core::capacity(m_tank) * 1000))
+                           .replace(QLatin1Char('.'), m_separator)),
+              Qt::AlignLeft);
+    }
+}
+
+void DipstickPages::paintCheckBar(QPainter &p) const
+{
+    const double top = kCheckBarTop;
+    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
+    p.fillRect(QRectF(at(kCheckBarLeft, top), at(kCheckBarLeft + kCheckBarLength, top + 2)),
+               Qt::black);
+    p.setFont(face(22));
+    for (int cm = 0; cm <= 10; ++cm) {
+        const double x = kCheckBarLeft + cm * 10;
+        p.drawLine(line(x, top + 2, x, top + 4));
+    }
+    label(p, kCheckBarLeft, top + 7,
+          QStringLiteral("Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe "
+                         "medir 10 cm"),
+          Qt::AlignLeft);
+}
