@@ -21,12 +21,20 @@ void Announcer::announce(const QString &text)
 
 void Announcer::announceNow(const QString &text)
 {
-    m_settle.stop();
     speak(text);
+}
+
+void Announcer::cancel()
+{
+    m_settle.stop();
 }
 
 void Announcer::speak(const QString &text)
 {
+    // A window the user has left keeps quiet: its news would talk over another program.
+    if (!isActiveWindow()) {
+        return;
+    }
     m_text = text;
     // Shown again, the notification is spoken: Orca reads a notification as it starts to show.
     hide();

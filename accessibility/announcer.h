@@ -9,6 +9,7 @@
 // A line that a screen reader speaks when it changes, though nothing on the screen shows it: a
 // notification, shown again with each new text, which Orca speaks wherever the focus is. A burst of
 // changes (a held key, a typed number) is spoken once, for its last text, after it has settled.
+// Only the active window speaks.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -20,8 +21,10 @@ public:
 
     // Speaks the text once no other has come for kSettle.
     void announce(const QString &text);
-    // Speaks the text at once, and drops one still waiting.
+    // Speaks the text at once; one still waiting is spoken after it.
     void announceNow(const QString &text);
+    // Drops the text still waiting, told another way already.
+    void cancel();
     // The last text spoken.
     QString text() const { return m_text; }
     // Whether a text still waits for the changes to settle.

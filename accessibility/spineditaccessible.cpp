@@ -78,7 +78,7 @@ void SpinEditAccessible::doAction(const QString &name)
 void SpinEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && edit()->hasSelectedText()) {
+    if (selectionIndex == 0 && selectionCount() == 1) {
         *startOffset = edit()->selectionStart();
         *endOffset = edit()->selectionEnd();
     }
@@ -86,7 +86,7 @@ void SpinEditAccessible::selection(int selectionIndex, int *startOffset, int *en
 
 int SpinEditAccessible::selectionCount() const
 {
-    return edit()->hasSelectedText() ? 1 : 0;
+    return edit()->hasSelectedText() && !spin()->selectedOnFocus() ? 1 : 0;
 }
 
 void SpinEditAccessible::addSelection(int startOffset, int endOffset)

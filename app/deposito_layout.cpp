@@ -5,6 +5,7 @@
 // runs while the window is built.
 #include "deposito.h"
 
+#include "accessibility.h"
 #include "announcer.h"
 
 #include "drggaug.h"
@@ -20,6 +21,7 @@
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
 #include <QPainter>
@@ -334,6 +336,12 @@ void TForm1::connectEvents()
     DragGauge1->OnChange = [this](QObject *s, int v) { DragGauge1Change(s, v); };
     connect(Salir, &QPushButton::clicked, this, [this] { SalirClick(Salir); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    // A field that takes the focus says the new volume in its description: said once is enough.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != nullptr && !Accessibility::quietDescription(now).isEmpty()) {
+            m_spoken->cancel();
+        }
+    });
     // After the page has turned the focus has moved, or stayed where it was.
     connect(TabbedNotebook1->tabBar(), &QTabBar::currentChanged, this,
             [this] { QTimer::singleShot(0, this, &TForm1::announcePage); });

@@ -201,17 +201,17 @@ void tst_Accessible::volumeIsSpokenOnceAfterABurst()
 {
     TForm1 w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *spoken = w.findChild<Announcer *>();
     QVERIFY(spoken);
     ShowCounter count(spoken);
     for (int i = 0; i < 3; ++i) {
         w.SpinEdit1->stepUp();
-        QTest::qWait(100);
+        QCOMPARE(count.shown, 0);
+        QVERIFY(spoken->waiting());
     }
-    QCOMPARE(count.shown, 0);
-    QVERIFY(spoken->waiting());
     QTRY_COMPARE(count.shown, 1);
+    QVERIFY(!spoken->waiting()); // nothing left to say
     const QString shown = w.vol->Caption();
     QVERIFY(shown.endsWith(QStringLiteral(" Litros")));
     const QString expected = QStringLiteral("Volumen: %1 litros").arg(shown.chopped(7));
@@ -224,7 +224,11 @@ void tst_Accessible::volumeIsSpokenOnceAfterABurst()
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
                  expected);
     }
-    QTest::qWait(2 * int(Announcer::kSettle.count()));
+    // A field that takes the focus says the volume itself: the notification waiting is dropped.
+    w.SpinEdit1->stepUp();
+    QVERIFY(spoken->waiting());
+    w.SpinEdit2->setFocus();
+    QVERIFY(!spoken->waiting());
     QCOMPARE(count.shown, 1);
 }
 
@@ -248,7 +252,9 @@ void tst_Accessible::pageTurnedFromOutsideIsSpoken()
     QTRY_VERIFY(focus->hasFocus());
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(w.TabbedNotebook1->PageIndex(), 1);
-    QTest::qWait(50);
+    // The page is said once the events of the turn (the focus moving along) have been handled.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(count.shown, fromSalir ? 1 : 0);
     QCOMPARE(spoken->text(), fromSalir ? QStringLiteral("Página Información") : QString());
 }

@@ -87,6 +87,7 @@ private slots:
     void looksLikeAFramedEditBox();
     void accessibleSpinButton_data();
     void accessibleSpinButton();
+    void menuKeyOpensTheEditMenu();
 
 private:
     int m_beeps = 0;
@@ -420,6 +421,19 @@ void tst_TSpinEdit::accessibleSpinButton()
     QCOMPARE(w.spin->text(), QStringLiteral("7"));
     w.spin->setIncrement(5);
     QCOMPARE(value->minimumStepSize().toInt(), 5);
+}
+
+void tst_TSpinEdit::menuKeyOpensTheEditMenu()
+{
+    Fixture f;
+    QVERIFY(f.active);
+    QTRY_VERIFY(f.spin->hasFocus());
+    // What the platform sends the focus widget for the Menu key.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              f.spin->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.spin, &menuKey);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QApplication::activePopupWidget()->close();
 }
 
 QTEST_MAIN(tst_TSpinEdit)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -108,19 +109,46 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     m_repeat = new QTimer(this);
     m_repeat->setSingleShot(false);
     connect(m_repeat, &QTimer::timeout, this, &TSpinEdit::repeatTick);
-    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_selectedOnFocus = false;
         if (QAccessible::isActive()) {
+            tellTextChange(text);
             QAccessibleValueChangeEvent changed(this, Value());
             QAccessible::updateAccessibility(&changed);
         }
+        m_toldText = text;
         if (OnChange) {
             OnChange(this);
+        }
+    });
+    // The edit box's caret and selection are told as the spin edit's own, which holds the focus.
+    connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        if (QAccessible::isActive() && !m_selectingOnFocus) {
+            QAccessibleTextCursorEvent moved(this, now);
+            QAccessible::updateAccessibility(&moved);
+        }
+    });
+    connect(m_edit, &QLineEdit::selectionChanged, this, [this] {
+        // A selection typed over is gone with its text, which is told as replaced.
+        const bool typedOver = !m_edit->hasSelectedText() && m_edit->text() != m_selectedIn;
+        m_selectedIn = m_edit->text();
+        m_selectedOnFocus = m_selectingOnFocus;
+        if (QAccessible::isActive() && !m_selectingOnFocus && !typedOver) {
+            const int start = m_edit->hasSelectedText() ? m_edit->selectionStart() : -1;
+            const int end = m_edit->hasSelectedText() ? m_edit->selectionEnd() : -1;
+            QAccessibleTextSelectionEvent selected(this, start, end);
+            QAccessible::updateAccessibility(&selected);
         }
     });
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     m_edit->setText(QStringLiteral("0"));
     resize(121, 26);
+}
+
+bool TSpinEdit::selectedOnFocus() const
+{
+    return m_selectedOnFocus && m_edit->hasSelectedText();
 }
 
 QString TSpinEdit::text() const
@@ -292,11 +320,48 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
 
 QVariant TSpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return m_edit->inputMethodQuery(query);
+    // The edit box measures its rectangles from its own corner.
+    const QVariant answer = m_edit->inputMethodQuery(query);
+    if (answer.typeId() == QMetaType::QRect) {
+        return answer.toRect().translated(m_edit->pos());
+    }
+    if (answer.typeId() == QMetaType::QRectF) {
+        return answer.toRectF().translated(m_edit->pos());
+    }
+    return answer;
+}
+
+// What a new text changed of the old: the part between their common start and common end.
+void TSpinEdit::tellTextChange(const QString &text)
+{
+    const QString &old = m_toldText;
+    qsizetype start = 0;
+    while (start < old.size() && start < text.size() && old.at(start) == text.at(start)) {
+        ++start;
+    }
+    qsizetype end = 0;
+    while (end < old.size() - start && end < text.size() - start &&
+           old.at(old.size() - 1 - end) == text.at(text.size() - 1 - end)) {
+        ++end;
+    }
+    QAccessibleTextUpdateEvent updated(this, int(start), old.mid(start, old.size() - start - end),
+                                       text.mid(start, text.size() - start - end));
+    QAccessible::updateAccessibility(&updated);
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The Menu key reaches the spin edit, which holds the focus: the edit box has the menu.
+    QContextMenuEvent inside(event->reason(), m_edit->mapFrom(this, event->pos()),
+                             event->globalPos(), event->modifiers());
+    forward(&inside);
 }
 
 void TSpinEdit::focusInEvent(QFocusEvent *event)
 {
+    // A reader says the field and its value on focus; the whole text selected for typing over is
+    // no news to it.
+    const QScopedValueRollback quiet(m_selectingOnFocus, true);
     forward(event);
     m_edit->selectAll();
     update(); // the frame shows the focus

@@ -34,6 +34,9 @@ public:
 
     QString text() const;
     QLineEdit *editor() const { return m_edit; }
+    // Whether the selection is the whole text selected as the focus came, for typing over: no
+    // news to a screen reader, which says the field and its value instead.
+    bool selectedOnFocus() const;
     QRect upButtonRect() const;
     QRect downButtonRect() const;
 
@@ -56,6 +59,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -73,6 +77,8 @@ private:
     bool acceptsKey(const QKeyEvent *key) const;
     // Hands an event to the edit box, which holds the text but not the focus.
     bool forward(QEvent *event);
+    // Tells assistive technology what a new text inserted and removed, as the spin edit's own.
+    void tellTextChange(const QString &text);
     QStyleOptionFrame frameOption() const;
 
     QLineEdit *m_edit = nullptr;
@@ -83,4 +89,8 @@ private:
     int m_minValue = 0;
     int m_maxValue = 0;
     int m_increment = 1;
+    QString m_toldText;
+    QString m_selectedIn; // the text when the selection last changed
+    bool m_selectedOnFocus = false;
+    bool m_selectingOnFocus = false;
 };

@@ -4,6 +4,11 @@
 # accessibility bus; speech-dispatcher whose generic module writes each utterance to a file and
 # plays nothing (ALSA's null device); Orca with its own preferences and debug file.
 # usage: orca.sh PROGRAM
+# Orca runs once per user: a screen reader of the user's own is left alone and the case skipped.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP orca: an Orca of this user is running already; it is not replaced"
+    exit 77
+fi
 source "$(dirname "$0")/xsession.sh"
 work=$(mktemp -d)
 trap 'cleanup_x; rm -rf "$work"' EXIT

@@ -49,8 +49,9 @@ class Session:
     def __init__(self):
         self.transcript = []
 
-    def hear(self, step, *keys, settle=1.6, limit=10):
-        """Presses the keys; the words spoken until the speech has been quiet for settle s."""
+    def hear(self, step, *keys, wanted=(), settle=1.6, limit=20):
+        """Presses the keys; the words spoken until all the wanted ones have come (or the limit)
+        and the speech has then been quiet for settle s."""
         before = len(spoken())
         for key in keys:
             if key.startswith("type:"):
@@ -60,10 +61,11 @@ class Session:
         end = time.monotonic() + limit
         count, quiet_since = before, time.monotonic()
         while time.monotonic() < end:
-            now = len(spoken())
-            if now != count:
-                count, quiet_since = now, time.monotonic()
-            elif now > before and time.monotonic() - quiet_since > settle:
+            lines = spoken()
+            if len(lines) != count:
+                count, quiet_since = len(lines), time.monotonic()
+            heard_all = all(any(w in line for line in lines[before:]) for w in wanted)
+            if heard_all and count > before and time.monotonic() - quiet_since > settle:
                 break
             time.sleep(0.05)
         words = spoken()[before:]
@@ -100,7 +102,8 @@ def session_steps(session):
     steps = []
 
     def step(name, keys, *wanted, volume=None, forbid=NOISE):
-        words = session.hear(name, *keys)
+        waited = list(wanted) + ([f"Volumen: {volume} litros"] if volume else [])
+        words = session.hear(name, *keys, wanted=waited)
         expect_said(name, words, *wanted)
         if forbid:
             expect_not_said(name, words, forbid)
@@ -115,10 +118,17 @@ def session_steps(session):
     step("a burst of Down, Up, Down: length 1", ["Down", "Up", "Down"], "1", volume="1309")
     words = step("Tab to the diameter", ["Tab"], "Diámetro interior (en cm)", "botón giratorio",
                  "100", "Volumen: 1309 litros")
-    step("type 150", ["ctrl+a", "type:150"], "150", volume="2560,5")
+    # Tab selected the whole text: typing replaces it.
+    step("type 150", ["type:150"], "150", volume="2560,5")
     step("where am I", ["KP_Enter"], "Volumen: 2560,5 litros")
+    # The field's text reviewed and edited by ear, as in any text field.
+    step("review: Home", ["Home"], "1", forbid=ENGLISH)
+    step("review: Right", ["Right"], "5", forbid=ENGLISH)
+    step("review: Shift+End", ["shift+End"], "50", "seleccionado", forbid=ENGLISH)
+    step("review: BackSpace", ["BackSpace"], "retroceso", volume="-41,42", forbid=ENGLISH)
+    step("review: Ctrl+Z", ["ctrl+z"], "150", volume="2560,5", forbid=ENGLISH)
     step("Tab to the height", ["Tab"], "Altura del agua (en cm)", "100")
-    words = step("Up: height 101", ["Up"], "101", forbid=NOISE + r"|porciento|por ciento")
+    words = step("Up: height 101", ["Up"], "101", "Volumen:", forbid=NOISE + r"|porciento|por ciento")
     if sum("Volumen:" in line for line in words) != 1:
         raise Failure(f"Up: height 101: expected the volume once: {said(words)}")
     step("Tab to Salir", ["Tab"], "Salir", forbid=ENGLISH)
@@ -135,7 +145,7 @@ def main():
     speechd = subprocess.Popen(stdout=log, stderr=log, args=["speech-dispatcher", "-s", "-t", "0", "-C",
                                 f"{WORK}/speechd", "-S", f"{WORK}/speechd.sock", "-c",
                                 "unix_socket", "-L", WORK])
-    orca = subprocess.Popen(["orca", "--replace", "-u", f"{WORK}/orca",
+    orca = subprocess.Popen(["orca", "-u", f"{WORK}/orca",
                              f"--debug-file={WORK}/orca-debug.txt"])
     app = None
     session = Session()
@@ -153,7 +163,7 @@ def main():
             raise Failure("no main window")
         # Without a window manager nobody gives the window the focus back.
         xdotool("windowfocus", "--sync", wid[0])
-        words = session.hear("the main window takes the focus")
+        words = session.hear("the main window takes the focus", wanted=["Nivel depósito"])
         expect_said("the main window", words, "Nivel depósito marco")
         expect_not_said("the main window", words, r"Form1")
         steps = session_steps(session)
@@ -168,9 +178,12 @@ def main():
     finally:
         with open(os.path.join(ARTIFACTS, "orca-transcript.txt"), "w", encoding="utf-8") as out:
             out.write("\n".join(session.transcript) + "\n")
+        # Ended and reaped: a leftover Orca, even a dead one, keeps the next one from starting.
         for process in (app, orca, speechd):
-            if process is not None and process.poll() is None:
-                process.kill()
+            if process is not None:
+                if process.poll() is None:
+                    process.kill()
+                process.wait()
 
 
 if __name__ == "__main__":
