@@ -71,10 +71,25 @@ double DipstickPages::pageY(double readingMm, double from) const
 
 QString DipstickPages::litresText(long double litres) const
 {
-    // As many decimals as the step has.
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(m_step) + 1e-9L)));
-    return QString::number(static_cast<double>(litres), 'f', decimals)
-        .replace(QLatin1Char('.'), m_separator);
+    // As many decimals as the step has (2.5 l: one), up to six.
+    int decimals = 0;
+    while (decimals < 6) {
+        const long double scaled = m_step * std::pow(10.0L, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-9L * scaled) {
+            break;
+        }
+        ++decimals;
+    }
+    QString text = QString::number(static_cast<double>(litres), 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) {
+            text.chop(1);
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+    }
+    return text.replace(QLatin1Char('.'), m_separator);
 }
 
 QByteArray DipstickPages::pdf() const
