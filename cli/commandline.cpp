@@ -353,12 +353,22 @@ std::optional<long double> everyFrom(const QCommandLineParser &p, const core::Ta
     }
     const std::int64_t marks = core::dipstickMarkCount(tank, every->value);
     if (marks < 2 || marks > core::kMostDipstickMarks) {
-        refusal = QStringLiteral("%1 %2 daría %3 marcas en la varilla, y deben ser de 2 a %4")
+        refusal = QStringLiteral("%1 %2 daría %3 en la varilla, y deben ser de 2 a %4")
                       .arg(Options::name(kEvery), Options::shown(p.value(kEvery)))
                       .arg(marks > core::kMostDipstickMarks
-                               ? QStringLiteral("más de %1").arg(core::kMostDipstickMarks)
-                               : QString::number(marks))
+                               ? QStringLiteral("más de %1 marcas").arg(core::kMostDipstickMarks)
+                           : marks == 1
+                               ? QStringLiteral("una marca")
+                               : QStringLiteral("%1 marcas").arg(std::max<std::int64_t>(marks, 0)))
                       .arg(core::kMostDipstickMarks);
+        return std::nullopt;
+    }
+    const long double closest = core::closestMarks(core::dipstickMarks(tank, every->value), tank);
+    if (closest < core::kClosestPrintable) {
+        refusal = QStringLiteral("con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían "
+                                 "impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)")
+                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)))
+                      .arg(withSeparator(core::centsText(closest * 1000)));
         return std::nullopt;
     }
     return every->value;

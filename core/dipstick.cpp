@@ -75,21 +75,33 @@ long double readingForVolume(const Tank &t, long double volume)
     return readingBetween(t, volume, 0, readingRange(t));
 }
 
+// The marks that stand at zero: litres the tank holds already where the stick reads nothing.
+std::int64_t marksAtZero(const Tank &t, long double stepLitres)
+{
+    return static_cast<std::int64_t>(
+        std::min(std::floor(volumeAt(t, 0) * 1000 / stepLitres * (1 + 1e-15L)),
+                 static_cast<long double>(kMostDipstickMarks) + 1));
+}
+
 std::int64_t dipstickMarkCount(const Tank &t, long double stepLitres)
 {
     const long double count = std::floor(readLitres(t) / stepLitres * (1 + 1e-15L));
-    return count > static_cast<long double>(kMostDipstickMarks) ? kMostDipstickMarks + 1
-                                                                : static_cast<std::int64_t>(count);
+    if (count > static_cast<long double>(kMostDipstickMarks) * 2) {
+        return kMostDipstickMarks + 1;
+    }
+    return std::min(static_cast<std::int64_t>(count) - marksAtZero(t, stepLitres),
+                    kMostDipstickMarks + 1);
 }
 
 std::vector<DipstickMark> dipstickMarks(const Tank &t, long double stepLitres)
 {
+    const std::int64_t first = marksAtZero(t, stepLitres) + 1;
     const std::int64_t count = std::min(dipstickMarkCount(t, stepLitres), kMostDipstickMarks);
     const long double top = readingRange(t);
     std::vector<DipstickMark> marks;
     marks.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
     long double below = 0;
-    for (std::int64_t k = 1; k <= count; ++k) {
+    for (std::int64_t k = first; k < first + count; ++k) {
         const long double litres = stepLitres * static_cast<long double>(k);
         below = readingBetween(t, litres / 1000, below, top);
         marks.push_back({litres, below});
@@ -113,7 +125,7 @@ long double dipstickStep(const Tank &t)
     constexpr int kSamples = 200;
     const long double range = readingRange(t);
     long double widest = 0;
-    long double before = 0;
+    long double before = volumeAt(t, 0);
     for (int i = 1; i <= kSamples; ++i) {
         const long double v = volumeAt(t, range * i / kSamples);
         widest = std::max(widest, (v - before) / (range / kSamples));

@@ -12,8 +12,10 @@ namespace core {
 
 // More marks than a stick can show, and than a table has rows.
 constexpr std::int64_t kMostDipstickMarks = 100000;
-// The closest two marks may stand for the eye to part them.
+// The closest two marks may stand for the eye to part them easily, by default.
 constexpr long double kClosestMarks = 0.003L;
+// Closer than this, a printer runs two marks into one.
+constexpr long double kClosestPrintable = 0.001L;
 
 // The reading at which the liquid reaches `volume` (m³), to a tenth of a micrometre: the inverse
 // of the tank's own volume, not of a table.
@@ -25,7 +27,8 @@ struct DipstickMark
     long double reading; // m
 };
 
-// How many marks a step of litres gives up to what the stick reads.
+// How many marks a step of litres gives above the stick's zero and up to what it reads: where a
+// tilted tank holds liquid already at zero, the multiples below that are not marks.
 std::int64_t dipstickMarkCount(const Tank &t, long double stepLitres);
 
 // The marks of a step of litres, lowest first.

@@ -38,9 +38,17 @@ void label(QPainter &p, double xMm, double yMm, const QString &text, Qt::Alignme
 {
     const double width = 120 * kUnit;
     const double height = 8 * kUnit;
-    const double left = side & Qt::AlignRight ? xMm * kUnit - width : xMm * kUnit;
-    p.drawText(QRectF(left, yMm * kUnit - height / 2, width, height), side | Qt::AlignVCenter,
-               text);
+    const double left = side.testFlag(Qt::AlignRight) ? xMm * kUnit - width : xMm * kUnit;
+    p.drawText(QRectF(left, yMm * kUnit - height / 2, width, height),
+               static_cast<int>((side | Qt::AlignVCenter).toInt()), text);
+}
+// Lines wrapped to the notes' width from yMm down; returns where the next line goes.
+double paragraph(QPainter &p, double xMm, double yMm, double widthMm, const QString &text)
+{
+    const QRectF room(xMm * kUnit, yMm * kUnit, widthMm * kUnit, 100 * kUnit);
+    const QRectF used = p.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return yMm + used.height() / kUnit + 1.5;
 }
 } // namespace
 
@@ -54,6 +62,11 @@ DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres, QSt
     const bool two = std::fabs(mantissa - 2) < 1e-6L;
     m_numberEvery = two ? 5 : 10;
     m_middleEvery = two ? 0 : 5;
+    // A short scale numbers every mark.
+    if (std::ssize(m_marks) < std::ptrdiff_t{2} * m_numberEvery) {
+        m_numberEvery = 1;
+        m_middleEvery = 0;
+    }
 }
 
 int DipstickPages::stripCount() const
@@ -79,6 +92,10 @@ QString DipstickPages::litresText(long double litres) const
             break;
         }
         ++decimals;
+    }
+    if (decimals == 6) {
+        return QString::number(static_cast<double>(litres), 'g', 6)
+            .replace(QLatin1Char('.'), m_separator);
     }
     QString text = QString::number(static_cast<double>(litres), 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
@@ -141,19 +158,20 @@ void DipstickPages::paintStrip(QPainter &p, int strip) const
 void DipstickPages::paintLitres(QPainter &p, double from, double to) const
 {
     p.setFont(face(25, true));
-    for (std::size_t i = 0; i < m_marks.size(); ++i) {
-        const double reading = static_cast<double>(m_marks[i].reading * 1000);
+    for (const core::DipstickMark &mark : m_marks) {
+        const auto reading = static_cast<double>(mark.reading * 1000);
         if (reading < from || reading > to) {
             continue;
         }
-        const int n = static_cast<int>(i) + 1;
+        // Numbered by the multiple of the step, whichever the first mark above zero.
+        const auto n = static_cast<std::int64_t>(std::llround(mark.litres / m_step));
         const bool numbered = n % m_numberEvery == 0;
         const bool middle = m_middleEvery > 0 && n % m_middleEvery == 0;
         const double length = numbered ? 9 : middle ? 6 : 4;
         const double y = pageY(reading, from);
         p.drawLine(line(kStripLeft, y, kStripLeft + length, y));
         if (numbered) {
-            label(p, kStripLeft + length + 1, y, litresText(m_marks[i].litres), Qt::AlignLeft);
+            label(p, kStripLeft + length + 1, y, litresText(mark.litres), Qt::AlignLeft);
         }
     }
 }
@@ -196,48 +214,65 @@ void DipstickPages::paintJoins(QPainter &p, int strip, double from, double to) c
     }
 }
 
+QString DipstickPages::figure(long double litres) const
+{
+    return QString::fromStdString(core::centsText(litres)).replace(QLatin1Char('.'), m_separator);
+}
+
 void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) const
 {
     const double left = kNotesLeft;
-    double y = 15;
+    double y = 10;
     p.setFont(face(45, true));
-    label(p, left, y, QStringLiteral("Varilla de aforo"), Qt::AlignLeft);
-    y += 8;
+    y = paragraph(p, left, y, kNotesWidth, QStringLiteral("Varilla de aforo"));
     p.setFont(face(30));
-    label(p, left, y,
-          QStringLiteral("tira %1 de %2, de %3 a %4 cm")
-              .arg(strip + 1)
-              .arg(stripCount())
-              .arg(QString::fromStdString(core::hundredthsText(std::llround(from * 10)))
-                       .replace(QLatin1Char('.'), m_separator),
-                   QString::fromStdString(core::hundredthsText(std::llround(to * 10)))
-                       .replace(QLatin1Char('.'), m_separator)),
-          Qt::AlignLeft);
+    y = paragraph(p, left, y, kNotesWidth,
+                  QStringLiteral("tira %1 de %2, de %3 a %4 cm")
+                      .arg(strip + 1)
+                      .arg(stripCount())
+                      .arg(QString::fromStdString(core::hundredthsText(std::llround(from * 10)))
+                               .replace(QLatin1Char('.'), m_separator),
+                           QString::fromStdString(core::hundredthsText(std::llround(to * 10)))
+                               .replace(QLatin1Char('.'), m_separator)));
     if (strip == 0) {
-        y += 4;
+        y += 3;
+        p.setFont(face(26));
         for (const QString &text : tankDescription(m_tank, m_separator)) {
-            y += 6;
-            label(p, left, y, text, Qt::AlignLeft);
+            y = paragraph(p, left, y, kNotesWidth, text);
         }
-        y += 10;
-        for (const QString &text :
-             {QStringLiteral("Una marca cada %1 litros.").arg(litresText(m_step)),
-              QStringLiteral("El cero es el fondo del depósito en la varilla."),
-              QStringLiteral("Recorte cada tira por su borde; pegue cada una"),
-              QStringLiteral("sobre la anterior con su borde ▼ en la línea ▲"),
-              QStringLiteral("de la misma unión.")}) {
-            y += 6;
-            label(p, left, y, text, Qt::AlignLeft);
+        y += 3;
+        QStringList notes{QStringLiteral("Una marca cada %1 litros.").arg(litresText(m_step)),
+                          QStringLiteral("El cero es el fondo del depósito en la varilla.")};
+        const long double atZero = core::volumeAt(m_tank, 0) * 1000;
+        if (atZero >= 0.005L) {
+            notes << QStringLiteral("En el cero el depósito ya tiene %1 litros: está inclinado y "
+                                    "la varilla no llega a lo más bajo.")
+                         .arg(figure(atZero));
+        }
+        notes << QStringLiteral("Recorte cada tira por su borde y pegue cada una sobre la "
+                                "anterior, con su borde ▼ en la línea ▲ de la misma unión.");
+        for (const QString &text : notes) {
+            y = paragraph(p, left, y, kNotesWidth, text);
         }
     }
     if (strip + 1 == stripCount()) {
-        const double top = pageY(to, from);
-        p.setFont(face(25, true));
-        label(p, kStripLeft + kStripWidth + 5, top,
-              QStringLiteral("capacidad %1 litros")
-                  .arg(QString::fromStdString(core::centsText(core::capacity(m_tank) * 1000))
-                           .replace(QLatin1Char('.'), m_separator)),
-              Qt::AlignLeft);
+        paintTop(p, from, to);
+    }
+}
+
+// What the stick reads at its top, and the capacity where the tank holds more than that.
+void DipstickPages::paintTop(QPainter &p, double from, double to) const
+{
+    const long double top = core::volumeAt(m_tank, core::readingRange(m_tank)) * 1000;
+    const long double capacity = core::capacity(m_tank) * 1000;
+    p.setFont(face(25, true));
+    const double y = pageY(to, from);
+    label(p, kStripLeft + kStripWidth + 5, y, QStringLiteral("%1 litros").arg(figure(top)),
+          Qt::AlignLeft);
+    if (figure(top) != figure(capacity)) {
+        p.setFont(face(22));
+        label(p, kStripLeft + kStripWidth + 5, y + 4,
+              QStringLiteral("capacidad %1").arg(figure(capacity)), Qt::AlignLeft);
     }
 }
 
@@ -252,8 +287,7 @@ void DipstickPages::paintCheckBar(QPainter &p) const
         const double x = kCheckBarLeft + cm * 10;
         p.drawLine(line(x, top + 2, x, top + 4));
     }
-    label(p, kCheckBarLeft, top + 7,
-          QStringLiteral("Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe "
-                         "medir 10 cm"),
-          Qt::AlignLeft);
+    paragraph(p, kCheckBarLeft, top + 5, kNotesWidth,
+              QStringLiteral("Imprima a tamaño real (100 %, sin ajustar a la página); la barra "
+                             "debe medir 10 cm"));
 }

@@ -24,8 +24,10 @@ public:
     static constexpr double kStripZero = 282;   // the lowest reading of each strip
     static constexpr double kStripLength = 270; // the readings one strip holds
     static constexpr double kOverlap = 10;
-    static constexpr double kNotesLeft = 110;
-    static constexpr double kCheckBarLeft = 80;
+    // The notes and the check bar, in a column right of the strip and its labels.
+    static constexpr double kNotesLeft = 102;
+    static constexpr double kNotesWidth = 100;
+    static constexpr double kCheckBarLeft = 102;
     static constexpr double kCheckBarTop = 262;
     static constexpr double kCheckBarLength = 100;
 
@@ -41,9 +43,11 @@ private:
     void paintCentimetres(QPainter &p, double from, double to) const;
     void paintJoins(QPainter &p, int strip, double from, double to) const;
     void paintNotes(QPainter &p, int strip, double from, double to) const;
+    void paintTop(QPainter &p, double from, double to) const;
     void paintCheckBar(QPainter &p) const;
     double pageY(double readingMm, double from) const;
     QString litresText(long double litres) const;
+    QString figure(long double litres) const;
 
     core::Tank m_tank;
     long double m_step;

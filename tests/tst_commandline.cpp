@@ -270,6 +270,9 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
     QTest::newRow("dipstick step giving too many marks")
         << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "0.001", "-o", "OUT.pdf"}
         << "más de 100000";
+    QTest::newRow("dipstick marks closer than a printer parts them")
+        << QStringList{"varilla", "-l", "5", "-d", "150", "--cada", "1", "-o", "OUT.pdf"}
+        << "1 mm o más";
     QTest::newRow("dipstick step of nought")
         << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "0", "-o", "OUT.pdf"}
         << "--cada";
@@ -437,9 +440,10 @@ void tst_CommandLine::optionsWithoutACommandAreRefused()
     QCOMPARE(r.out, QString());
     const QStringList lines = r.err.split('\n');
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines[0].startsWith("nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes "
-                                 "de «" +
-                                 args.first() + "»"),
+    QVERIFY2(lines[0].startsWith(
+                 "nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes "
+                 "de «" +
+                 args.first() + "»"),
              qPrintable(r.err));
     QCOMPARE(lines[1], "Uso: nivel-deposito [ORDEN OPCIONES]");
 }

@@ -59,6 +59,7 @@ private slots:
     void stepIsTheSmallestRoundOneWithMarks3mmApart_data();
     void stepIsTheSmallestRoundOneWithMarks3mmApart();
     void markCounts();
+    void noMarkHidesAtZero();
 };
 
 void tst_Dipstick::marksStandAtTheTextbookHeights_data()
@@ -127,6 +128,25 @@ void tst_Dipstick::markCounts()
     QCOMPARE(core::dipstickMarkCount(sphere, 261.7), std::int64_t(2));
     QCOMPARE(core::dipstickMarkCount(sphere, 1000), std::int64_t(0));
     QVERIFY(core::dipstickMarkCount(sphere, 0.001) > core::kMostDipstickMarks);
+}
+
+// Read at its high end, a tilted tank holds liquid where the stick reads nothing: the multiples
+// below that stand nowhere on the stick and are no marks, nor do they crowd the step.
+void tst_Dipstick::noMarkHidesAtZero()
+{
+    const Tank t = tank(5, 1.5L, Heads::Hemispherical, -1, 2, 4.9L);
+    const X atZero = core::volumeAt(t, 0) * 1000;
+    QVERIFY(atZero > 100 && atZero < 200);
+    const std::vector<core::DipstickMark> marks = core::dipstickMarks(t, 100);
+    QCOMPARE(double(marks.front().litres), 200.0);
+    QVERIFY(marks.front().reading > 0);
+    QCOMPARE(std::int64_t(marks.size()), core::dipstickMarkCount(t, 100));
+    QCOMPARE(double(marks.back().litres),
+             std::floor(double(core::volumeAt(t, core::readingRange(t)) * 1000 / 100)) * 100);
+    // 20 l puts two marks 2.2 mm apart near the top.
+    const X step = core::dipstickStep(t);
+    QCOMPARE(double(step), 50.0);
+    QVERIFY(core::closestMarks(core::dipstickMarks(t, step), t) >= core::kClosestMarks);
 }
 
 QTEST_APPLESS_MAIN(tst_Dipstick)

@@ -18,7 +18,7 @@ MM_PER_PX = 25.4 / DPI
 PT_PER_MM = 72 / 25.4
 # Where the strip stands on the page, in millimetres (the layout's, not the figures under test).
 STRIP_LEFT, STRIP_WIDTH, STRIP_ZERO = 20.0, 40.0, 282.0
-CHECK_BAR_LEFT, CHECK_BAR_TOP = 80.0, 262.0
+CHECK_BAR_LEFT, CHECK_BAR_TOP = 102.0, 262.0
 
 
 class Failure(Exception):
@@ -135,6 +135,18 @@ def check(name, tank, every=None):
         marks = [y for y in marks if join_y is None or abs(y - join_y) > 0.3]
         for a, b in zip(marks, marks[1:]):
             closest = b - a if closest is None else min(closest, b - a)
+        # The centimetre scale: a long tick at every whole centimetre, in its place.
+        top_y = STRIP_ZERO - (high_cm - low_cm) * 10
+        # The top edge and the join line cross the column too; a tick within 0.2 mm of them is
+        # one line with them.
+        ticks = [y for y in dark_rows(pdf, number, STRIP_LEFT + STRIP_WIDTH - 5.5, 0.5)
+                 if abs(y - top_y) > 0.2 and (join_y is None or abs(y - join_y) > 0.2)]
+        wanted = sorted(y for y in (STRIP_ZERO - (cm * 10 - low_cm * 10)
+                                    for cm in range(int(-(-low_cm // 1)), int(high_cm // 1) + 1))
+                        if abs(y - top_y) > 0.2 and (join_y is None or abs(y - join_y) > 0.2))
+        if len(ticks) != len(wanted) or any(abs(a - b) > 0.05 for a, b in zip(ticks, wanted)):
+            raise Failure(f"{name}: strip {number}: centimetre ticks at {ticks[:5]}..., "
+                          f"wanted {wanted[:5]}...")
         # Each numbered mark where `altura` puts its litres.
         long_marks = dark_rows(pdf, number, STRIP_LEFT + 7.5, 0.5,
                                STRIP_ZERO - (high_cm - low_cm) * 10 + 0.3,
@@ -143,7 +155,8 @@ def check(name, tank, every=None):
             if not (STRIP_LEFT + 9 < left < STRIP_LEFT + 12 and re.fullmatch(r"[\d.,]+", text)):
                 continue
             middle = (top + bottom) / 2
-            near = [y for y in long_marks if abs(y - middle) < 1.5]
+            near = [y for y in long_marks if abs(y - middle) < 1.5
+                    and (join_y is None or abs(y - join_y) > 0.3)]
             if len(near) != 1:
                 raise Failure(f"{name}: no single long mark beside «{text}» at {middle:.2f} mm: "
                               f"{near}")
@@ -159,8 +172,14 @@ def check(name, tank, every=None):
             numbered += 1
     if numbered < 2:
         raise Failure(f"{name}: {numbered} numbered marks found")
-    if closest is None or closest < 3 - 0.03:
+    # The step chosen keeps marks 3 mm apart; one asked for, 1 mm at least.
+    least = 3 if every is None else 1
+    if closest is None or closest < least - 0.03:
         raise Failure(f"{name}: two marks stand {closest:.3f} mm apart")
+    first_page = " ".join(w[0] for w in pages[0])
+    holds = run(PROGRAM, "volumen", *tank, "-a", "0").split()[0]
+    if float(holds) > 0 and f"ya tiene {holds} litros" not in first_page:
+        raise Failure(f"{name}: the first strip does not say the {holds} litres below zero")
     report.append(f"{numbered} numbered marks within 0.1 mm of altura, marks at least "
                   f"{closest:.2f} mm apart, check bar 100 mm on every page")
     return " ".join(report)
@@ -173,6 +192,8 @@ def main():
             ("klopper-2000", ["-l", "1.46", "-d", "120", "-f", "klopper"], None),
             ("tilted-cone", ["-l", "2", "-d", "90", "-f", "conico", "--profundidad", "30",
                              "-i", "3", "--punto", "0.4"], "20"),
+            # Read at its high end: 108 l lie below the stick's zero, and the step has decimals.
+            ("liquid-at-zero", ["-l", "5", "-d", "150", "-i", "2", "--punto", "4.9"], "12.5"),
         ]:
             print(check(name, tank, every))
     except Failure as failure:
