@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace CommandLine {
 
@@ -335,13 +336,20 @@ int aforo(const QStringList &arguments)
                 QStringLiteral("no se pudo componer la tabla para imprimir"));
 }
 
-// The step of litres between the dipstick's marks: the one asked for, or a round one with the
-// marks far enough apart.
-std::optional<long double> everyFrom(const QCommandLineParser &p, const core::Tank &tank,
-                                     QString &refusal)
+// The dipstick's marks and the step of litres between them: the one asked for, or a round one
+// with the marks far enough apart.
+struct Scale
+{
+    long double step;
+    std::vector<core::DipstickMark> marks;
+};
+
+std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &tank,
+                               QString &refusal)
 {
     if (!p.isSet(kEvery)) {
-        return core::dipstickStep(tank);
+        const long double step = core::dipstickStep(tank);
+        return Scale{step, core::dipstickMarks(tank, step)};
     }
     const auto every = Options::number(
         p,
@@ -363,7 +371,8 @@ std::optional<long double> everyFrom(const QCommandLineParser &p, const core::Ta
                       .arg(core::kMostDipstickMarks);
         return std::nullopt;
     }
-    const long double closest = core::closestMarks(core::dipstickMarks(tank, every->value), tank);
+    Scale scale{every->value, core::dipstickMarks(tank, every->value)};
+    const long double closest = core::closestMarks(scale.marks, tank);
     if (closest < core::kClosestPrintable) {
         refusal = QStringLiteral("con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían "
                                  "impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)")
@@ -371,7 +380,7 @@ std::optional<long double> everyFrom(const QCommandLineParser &p, const core::Ta
                       .arg(withSeparator(core::centsText(closest * 1000)));
         return std::nullopt;
     }
-    return every->value;
+    return scale;
 }
 
 int varilla(const QStringList &arguments)
@@ -381,8 +390,8 @@ int varilla(const QStringList &arguments)
     const QCommandLineParser &p = command.parser();
     const auto chosen =
         refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
-    const auto every = chosen ? everyFrom(p, chosen->tank, refusal) : std::nullopt;
-    if (!every) {
+    auto scale = chosen ? scaleFrom(p, chosen->tank, refusal) : std::nullopt;
+    if (!scale) {
         return refuse(refusal);
     }
     const QString path = p.value(kOutput);
@@ -393,7 +402,10 @@ int varilla(const QStringList &arguments)
     if (const QString why = pathRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
-    return save(path, DipstickPages(chosen->tank, *every, Regional::decimalSeparator()).pdf(),
+    return save(path,
+                DipstickPages(chosen->tank, scale->step, std::move(scale->marks),
+                              Regional::decimalSeparator())
+                    .pdf(),
                 QStringLiteral("no se pudo componer la varilla para imprimir"));
 }
 

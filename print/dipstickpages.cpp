@@ -52,10 +52,10 @@ double paragraph(QPainter &p, double xMm, double yMm, double widthMm, const QStr
 }
 } // namespace
 
-DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres, QString separator)
+DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres,
+                             std::vector<core::DipstickMark> marks, QString separator)
     : m_tank(tank), m_step(stepLitres), m_separator(std::move(separator)),
-      m_marks(core::dipstickMarks(tank, stepLitres)),
-      m_rangeMm(static_cast<double>(core::readingRange(tank) * 1000))
+      m_marks(std::move(marks)), m_rangeMm(static_cast<double>(core::readingRange(tank) * 1000))
 {
     // Numbers on round multiples: every tenth of a step of 1 or 5, every fifth of a step of 2.
     const long double mantissa = stepLitres / std::pow(10.0L, std::floor(std::log10(stepLitres)));
@@ -97,16 +97,7 @@ QString DipstickPages::litresText(long double litres) const
         return QString::number(static_cast<double>(litres), 'g', 6)
             .replace(QLatin1Char('.'), m_separator);
     }
-    QString text = QString::number(static_cast<double>(litres), 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) {
-            text.chop(1);
-        }
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
-        }
-    }
-    return text.replace(QLatin1Char('.'), m_separator);
+    return measure(litres, decimals, m_separator);
 }
 
 QByteArray DipstickPages::pdf() const

@@ -31,7 +31,9 @@ public:
     static constexpr double kCheckBarTop = 262;
     static constexpr double kCheckBarLength = 100;
 
-    DipstickPages(const core::Tank &tank, long double stepLitres, QString separator);
+    // The marks are the step's, as core::dipstickMarks gives them.
+    DipstickPages(const core::Tank &tank, long double stepLitres,
+                  std::vector<core::DipstickMark> marks, QString separator);
 
     int stripCount() const;
     // The PDF file's bytes, made whole in memory; empty when it could not be painted.

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-namespace {
-// A measure with at most `decimals` decimals, trailing zeros dropped.
 QString measure(long double v, int decimals, const QString &separator)
 {
     QString text = QString::number(double(v), 'f', decimals);
@@ -21,6 +19,7 @@ QString measure(long double v, int decimals, const QString &separator)
     return text.replace(QLatin1Char('.'), separator);
 }
 
+namespace {
 QString shortHeads(core::Heads heads)
 {
     const char *const names[] = {"semiesféricos", "planos",  "elípticos", "cónicos",

@@ -32,19 +32,23 @@ def run(*args):
     return done.stdout
 
 
-def dark_rows(pdf, page, x_mm, width_mm, top_mm=0.0, height_mm=297.0):
-    """The middles, in mm from the page's top, of the dark runs down a narrow column."""
+def render(pdf, page, x_mm, y_mm, width_mm, height_mm):
+    """A rectangle of the page rendered in grey at DPI: (width, height, pixels by rows)."""
     with tempfile.TemporaryDirectory() as folder:
-        x, y = round(x_mm / MM_PER_PX), round(top_mm / MM_PER_PX)
-        w, h = max(1, round(width_mm / MM_PER_PX)), round(height_mm / MM_PER_PX)
+        x, y = round(x_mm / MM_PER_PX), round(y_mm / MM_PER_PX)
+        w, h = max(1, round(width_mm / MM_PER_PX)), max(1, round(height_mm / MM_PER_PX))
         run("pdftoppm", "-r", str(DPI), "-gray", "-f", str(page), "-l", str(page), "-x", str(x),
             "-y", str(y), "-W", str(w), "-H", str(h), pdf, f"{folder}/c")
         name = next(f for f in os.listdir(folder) if f.endswith(".pgm"))
         data = open(f"{folder}/{name}", "rb").read()
     # Binary PGM: "P5\nW H\n255\n" then the pixels.
     header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    width, height = int(header.group(1)), int(header.group(2))
-    pixels = data[header.end():]
+    return int(header.group(1)), int(header.group(2)), data[header.end():]
+
+
+def dark_rows(pdf, page, x_mm, width_mm, top_mm=0.0, height_mm=297.0):
+    """The middles, in mm from the page's top, of the dark runs down a narrow column."""
+    width, height, pixels = render(pdf, page, x_mm, top_mm, width_mm, height_mm)
     runs, start, weight, total = [], None, 0.0, 0.0
     for row in range(height):
         darkness = max(255 - pixels[row * width + col] for col in range(width)) / 255
@@ -63,14 +67,7 @@ def dark_rows(pdf, page, x_mm, width_mm, top_mm=0.0, height_mm=297.0):
 
 def dark_length(pdf, page, y_mm, x_mm, width_mm):
     """The length, in mm, of the dark run along a row."""
-    with tempfile.TemporaryDirectory() as folder:
-        x, y = round(x_mm / MM_PER_PX), round(y_mm / MM_PER_PX)
-        run("pdftoppm", "-r", str(DPI), "-gray", "-f", str(page), "-l", str(page), "-x", str(x),
-            "-y", str(y), "-W", str(round(width_mm / MM_PER_PX)), "-H", "1", pdf, f"{folder}/r")
-        name = next(f for f in os.listdir(folder) if f.endswith(".pgm"))
-        data = open(f"{folder}/{name}", "rb").read()
-    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    row = data[header.end():]
+    _, _, row = render(pdf, page, x_mm, y_mm, width_mm, MM_PER_PX)
     dark = [i for i, v in enumerate(row) if v < 128]
     return (dark[-1] - dark[0] + 1) * MM_PER_PX if dark else 0.0
 
