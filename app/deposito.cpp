@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "reabout.h"
 #include "regional.h"
+#include "tablaaforo.h"
 #include "tgauge.h"
 #include "tlabel.h"
 #include "tspinedit.h"
@@ -168,6 +169,26 @@ void TForm1::Timer1Timer(QObject *Sender)
 {
     Timer1->stop();
     Button1Click(Sender);
+}
+
+void TForm1::openTable()
+{
+    // One window, shut with the simulation; it keeps its size and place but shows this tank.
+    if (m_table == nullptr) {
+        m_table = new TablaAforo(this);
+        m_table->restoreSettings();
+    }
+    FormReading::Texts texts = m_table->texts();
+    texts.length = QString::number(SpinEdit1->Value());
+    texts.diameter = QString::number(SpinEdit2->Value());
+    texts.heads = core::Heads::Hemispherical;
+    texts.depth.clear();
+    texts.slope.clear();
+    texts.dipPoint.clear();
+    m_table->setTexts(texts);
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
 }
 
 void TForm1::Button1Click(QObject *)

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class Announcer;
+class TablaAforo;
 class TAboutBox;
 class TBevel;
 class TDragGauge;
@@ -78,6 +79,9 @@ public:
     // Tells a screen reader the new volume once the changes have settled, and keeps it in the
     // description of each control that sets it.
     void announceVolume(long double litres);
+    // Ctrl+P: the "Tabla de aforo" window, on the tank the spin edits hold.
+    void openTable();
+    TablaAforo *table() const { return m_table; }
 
 private:
     void createControls();
@@ -96,6 +100,7 @@ private:
     // The About box, made when it is first asked for, unless one exists already.
     std::unique_ptr<TAboutBox> m_aboutBox;
     Announcer *m_spoken = nullptr;
+    TablaAforo *m_table = nullptr;
     bool m_inGaugeChange = false;
     bool m_followingTypedHeight = false;
 };

@@ -13,7 +13,6 @@
 #include "frames.h"
 #include "identity.h"
 #include "pictures.h"
-#include "strappingpreview.h"
 #include "tbevel.h"
 #include "tgauge.h"
 #include "timage.h"
@@ -345,10 +344,8 @@ void TForm1::connectEvents()
     // After the page has turned the focus has moved, or stayed where it was.
     connect(TabbedNotebook1->tabBar(), &QTabBar::currentChanged, this,
             [this] { QTimer::singleShot(0, this, &TForm1::announcePage); });
-    // Ctrl+P: the strapping table of the tank the spin edits hold, in a print preview.
     auto *print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this,
-            [this] { previewStrappingTable(this, SpinEdit1->Value(), SpinEdit2->Value()); });
+    connect(print, &QShortcut::activated, this, &TForm1::openTable);
     // The timer starts counting when its handler is connected.
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     Timer1->start();

@@ -36,6 +36,7 @@ bool haveDisplay(int argc, char **argv)
 int main(int argc, char *argv[])
 {
     StandardOutput::guard();
+    const bool table = CommandLine::tableWanted(argc, argv);
     if (CommandLine::wanted(argc, argv)) {
         return CommandLine::run(argc, argv);
     }
@@ -51,14 +52,15 @@ int main(int argc, char *argv[])
     }
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.nivel.deposito"));
+    QGuiApplication::setDesktopFileName(table ? QStringLiteral("org.example.nivel.deposito.tabla")
+                                              : QStringLiteral("org.example.nivel.deposito"));
     // The toolkit's own dialogs and menus speak Spanish, as the program does.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
     }
-    Session session;
+    Session session(table ? Session::Window::Table : Session::Window::Simulation);
     session.show();
     return QApplication::exec();
 }

@@ -22,7 +22,8 @@ RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
 WORK = tempfile.TemporaryDirectory()  # removed when the script ends
 TEXTS = os.path.join(WORK.name, "texts.tsv")
 PROGRAMS = {"program": [f"{BIN}/bench_startup_app"], "minimal": [f"{BIN}/bench_startup_minimal"],
-            "texts": [f"{BIN}/bench_startup_texts", TEXTS]}
+            "texts": [f"{BIN}/bench_startup_texts", TEXTS],
+            "tabla": [f"{BIN}/bench_startup_app", "--tabla"]}
 
 
 def run_once(path, env):
@@ -75,6 +76,9 @@ def measure(platform, env):
     print(f"| start-up to exit after closing at once, against the minimal window, {platform} "
           f"| {p[1] * 1000:.0f} ms | {m[1] * 1000:.0f} ms | {against('program', 'minimal', 1):.2f} x "
           f"| | |")
+    print(f"| tabla: start-up to first paint of the strapping table's window, against the minimal "
+          f"window, {platform} | {med['tabla'][0] * 1000:.0f} ms | {m[0] * 1000:.0f} ms "
+          f"| {against('tabla', 'minimal', 0):.2f} x | | |")
     print(f"| peak resident memory, against the minimal window, {platform} | {p[2] / 1024:.1f} MB "
           f"| {m[2] / 1024:.1f} MB | +{memory / 1024:.1f} MB | at most +10 MB "
           f"| {'met' if memory <= 10 * 1024 else 'MISSED'} |")
@@ -83,6 +87,8 @@ def measure(platform, env):
 def main():
     base = dict(os.environ)
     base.setdefault("XDG_RUNTIME_DIR", "/tmp")
+    # The table's window starts on its default tank, whatever the user's own settings hold.
+    base["XDG_CONFIG_HOME"] = WORK.name
     measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
                              "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)

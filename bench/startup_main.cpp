@@ -3,12 +3,15 @@
 // prints "painted" when the main window's first paint is complete and then closes the window at
 // once. bench/startup.py times it against minimal_main.cpp.
 //
+// With --tabla it starts the strapping table's window instead (`nivel-deposito tabla`).
+//
 // With --texts it also prints, before that mark, every text the first paint drew, one per line:
 // where, in which font, and what (texts_main.cpp draws them alone: the floor these texts set).
 #include "deposito.h"
 #include "firstpaint.h"
 #include "fonts.h"
 #include "session.h"
+#include "tablaaforo.h"
 #include "tgauge.h"
 #include "tlabel.h"
 
@@ -63,8 +66,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
-    Session session;
-    QWidget *window = &session.form();
+    const bool table = argc > 1 && std::strcmp(argv[1], "--tabla") == 0;
+    Session session(table ? Session::Window::Table : Session::Window::Simulation);
+    QWidget *window = table ? static_cast<QWidget *>(session.table()) : &session.form();
     const bool texts = argc > 1 && std::strcmp(argv[1], "--texts") == 0;
     const FirstPaint probe(window, [window, texts] {
         if (texts) {

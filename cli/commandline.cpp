@@ -11,6 +11,7 @@
 #include "strapping.h"
 #include "strappingpages.h"
 #include "strappingsheet.h"
+#include "tablefiles.h"
 #include "tankoptions.h"
 #include "tanktable.h"
 #include "volume.h"
@@ -33,7 +34,9 @@ namespace {
 const char kUsage[] = "Uso: nivel-deposito [ORDEN OPCIONES]";
 const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
 
-Sin argumentos abre la ventana de la simulación. Con una orden trabaja sin pantalla:
+Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
+de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
+órdenes trabajan sin pantalla:
 
   volumen -l L -d D -a H [DEPÓSITO]
       los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
@@ -234,34 +237,10 @@ std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refu
     }
     return Options::number(p,
                            {kStep,
-                            QStringLiteral("el paso en centímetros, un número de 0%101 en "
-                                           "adelante")
-                                .arg(Regional::decimalSeparator()),
+                            QStringLiteral("el paso en centímetros, un número de 0%1 en adelante")
+                                .arg(Regional::decimalSeparator() + QStringLiteral("01")),
                             [](long double v) { return v >= 0.01L && v < 1e12L; }},
                            refusal);
-}
-
-// Where the table's figures come from: the window's routine for the window's tank, at any step.
-core::RowSource rowsOf(const TankOptions::Chosen &chosen)
-{
-    return chosen.capsule ? core::capsuleRows(chosen.lengthM, chosen.diameterCm)
-                          : core::tankRows(chosen.tank);
-}
-
-// The table as a file's bytes: CSV or PDF.
-QByteArray tableBytes(const TankOptions::Chosen &chosen, const Options::Read &step, bool pdf)
-{
-    const QString separator = Regional::decimalSeparator();
-    const std::int64_t hundredths = std::llround(step.value * 100);
-    if (chosen.capsule && step.whole) {
-        return pdf ? StrappingPages(chosen.lengthM, chosen.diameterCm, *step.whole, separator)
-                         .pdf(StrappingPages::a4())
-                   : Output::csv(chosen.lengthM, chosen.diameterCm, *step.whole);
-    }
-    const core::RowSource source = rowsOf(chosen);
-    return pdf ? StrappingPages(tankSheet(chosen.tank, source, hundredths, separator), separator)
-                     .pdf(StrappingPages::a4())
-               : Output::tankCsv(chosen.tank, source, hundredths);
 }
 
 // Why a file cannot be written to, or nothing.
@@ -301,10 +280,7 @@ int aforo(const QStringList &arguments)
     if (!step) {
         return refuse(refusal);
     }
-    const bool window = chosen->capsule && step->whole;
-    const std::int64_t stepHundredths = std::llround(step->value * 100);
-    const std::int64_t rows = window ? core::strappingRowCount(chosen->diameterCm, *step->whole)
-                                     : core::tankRowCount(chosen->tank, stepHundredths);
+    const std::int64_t rows = TableFiles::rowCount(*chosen, *step);
     if (rows > core::kMostStrappingRows) {
         return refuse(QStringLiteral("la tabla tendría %1 filas y no puede pasar de %2: "
                                      "aumente %3 o reduzca %4")
@@ -313,12 +289,12 @@ int aforo(const QStringList &arguments)
                           .arg(Options::name(kStep), Options::name(kDiameter)));
     }
     if (!p.isSet(kOutput)) {
-        if (window) {
+        if (chosen->capsule && step->whole) {
             Output::writeCsv(chosen->lengthM, chosen->diameterCm, *step->whole,
                              StandardOutput::write);
         } else {
-            Output::writeTankCsv(chosen->tank, rowsOf(*chosen), stepHundredths,
-                                 StandardOutput::write);
+            Output::writeTankCsv(chosen->tank, TableFiles::rowsOf(*chosen),
+                                 TableFiles::hundredths(*step), StandardOutput::write);
         }
         return StandardOutput::finish();
     }
@@ -332,7 +308,7 @@ int aforo(const QStringList &arguments)
     if (const QString why = pathRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
-    return save(path, tableBytes(*chosen, *step, toPdf),
+    return save(path, toPdf ? TableFiles::pdf(*chosen, *step) : TableFiles::csv(*chosen, *step),
                 QStringLiteral("no se pudo componer la tabla para imprimir"));
 }
 
@@ -498,6 +474,11 @@ int dispatch(const QStringList &arguments)
     if (first == QLatin1String("varilla")) {
         return varilla(rest);
     }
+    if (first == QLatin1String("tabla")) {
+        return refuse(QStringLiteral("la orden tabla abre la ventana «Tabla de aforo» y no toma "
+                                     "opciones: el depósito se escribe en ella, no «%1»")
+                          .arg(Options::shown(rest.value(1))));
+    }
     return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo, altura y "
                                  "varilla "
                                  "(nivel-deposito --help)")
@@ -506,17 +487,30 @@ int dispatch(const QStringList &arguments)
 
 } // namespace
 
-bool wanted(int argc, char **argv)
+namespace {
+// Whether the arguments from `first` on are the toolkit's own options and nothing else.
+bool onlyToolkitOptions(int argc, char **argv, int first)
 {
-    // The window takes the toolkit's own options and nothing else.
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const ToolkitOption option = toolkitOption(argv[i]);
         if (option == ToolkitOption::None) {
-            return true;
+            return false;
         }
         i += option == ToolkitOption::WithValue ? 1 : 0;
     }
-    return false;
+    return true;
+}
+} // namespace
+
+bool wanted(int argc, char **argv)
+{
+    // The windows take the toolkit's own options and nothing else.
+    return !onlyToolkitOptions(argc, argv, 1) && !tableWanted(argc, argv);
+}
+
+bool tableWanted(int argc, char **argv)
+{
+    return argc > 1 && std::strcmp(argv[1], "tabla") == 0 && onlyToolkitOptions(argc, argv, 2);
 }
 
 int run(int argc, char **argv)

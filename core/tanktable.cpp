@@ -13,8 +13,9 @@ std::int64_t topHundredths(const Tank &t)
 
 std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths)
 {
-    const std::int64_t top = topHundredths(t);
-    return top / stepHundredths + 1 + (top % stepHundredths != 0 ? 1 : 0);
+    RowSource source;
+    source.topHundredths = topHundredths(t);
+    return rowCount(source, stepHundredths);
 }
 
 std::string centsText(long double litres)
@@ -42,17 +43,31 @@ RowSource tankRows(const Tank &t)
             centsText};
 }
 
+std::int64_t rowCount(const RowSource &source, std::int64_t stepHundredths)
+{
+    const std::int64_t top = source.topHundredths;
+    return top / stepHundredths + 1 + (top % stepHundredths != 0 ? 1 : 0);
+}
+
+std::int64_t rowHundredths(const RowSource &source, std::int64_t stepHundredths, std::int64_t row)
+{
+    return row + 1 >= rowCount(source, stepHundredths) ? source.topHundredths
+                                                       : row * stepHundredths;
+}
+
+TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litres)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, litres * 100 / source.fullLitres,
+                                   std::chars_format::fixed, 2)
+                         .ptr;
+    return {hundredthsText(hundredths), source.litresText(litres), std::string(buf, end)};
+}
+
 void eachRow(const RowSource &source, std::int64_t stepHundredths,
              const std::function<void(const TankRow &)> &use)
 {
-    const auto row = [&](std::int64_t h) {
-        const long double litres = source.litresAt(h);
-        char buf[64];
-        const auto end = std::to_chars(buf, buf + sizeof buf, litres * 100 / source.fullLitres,
-                                       std::chars_format::fixed, 2)
-                             .ptr;
-        use({hundredthsText(h), source.litresText(litres), std::string(buf, end)});
-    };
+    const auto row = [&](std::int64_t h) { use(rowAt(source, h, source.litresAt(h))); };
     for (std::int64_t h = 0; h < source.topHundredths; h += stepHundredths) {
         row(h);
     }

@@ -37,6 +37,14 @@ struct RowSource
 // Any tank by the tank engine, its litres to the cent.
 RowSource tankRows(const Tank &t);
 
+// How many rows a table of the source in steps (in hundredths of a centimetre, above zero) has,
+// and the reading of each: 0, a step, two steps... and the last reading.
+std::int64_t rowCount(const RowSource &source, std::int64_t stepHundredths);
+std::int64_t rowHundredths(const RowSource &source, std::int64_t stepHundredths, std::int64_t row);
+
+// The row at a reading, in hundredths of a centimetre, with the litres found there.
+TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litres);
+
 // Each row in turn, made as it is needed: 0, a step, two steps... and the last reading.
 void eachRow(const RowSource &source, std::int64_t stepHundredths,
              const std::function<void(const TankRow &)> &use);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strappingpages.h"
 
-#include "chartscale.h"
 #include "fonts.h"
 #include "numbertext.h"
+#include "strappingchart.h"
 #include "volume.h"
 
 #include <QBuffer>
@@ -24,9 +24,6 @@ namespace {
 constexpr double kFooterHeight = 28;
 constexpr double kColumnGap = 14;
 constexpr double kGroupGap = 28;
-const QColor kGrid(205, 205, 205);
-const QColor kCurve(0, 90, 170);
-const QColor kMark(200, 30, 30);
 
 QString columnHeader(int column)
 {
@@ -43,24 +40,6 @@ QFont face(Face f, int points, bool bold = false)
     return font;
 }
 
-QString chartNumber(double v, int decimals, const QString &separator)
-{
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), separator);
-}
-
-QString volumeAxisTitle(int power)
-{
-    switch (power) {
-    case 6:
-        return QStringLiteral("Volumen (millones de litros)");
-    case 9:
-        return QStringLiteral("Volumen (miles de millones de litros)");
-    case 12:
-        return QStringLiteral("Volumen (billones de litros)");
-    default:
-        return QStringLiteral("Volumen (litros)");
-    }
-}
 } // namespace
 
 struct StrappingPages::Layout
@@ -77,23 +56,6 @@ struct StrappingPages::Layout
     int columnsPerPage = 1;
     int tablePages = 0;
     int pages = 1;
-};
-
-// The curve's frame: where the plot stands in the area, the axes' steps and ends, and the unit
-// of the volume axis.
-struct StrappingPages::Chart
-{
-    QRectF area;
-    QRectF plot;
-    double xStep = 1, xMax = 1;
-    double yStep = 1, yMax = 1; // in units of 10^yPower litres
-    int yPower = 0;
-    double full = 0; // litres
-    QPointF at(double cm, double litres) const
-    {
-        return {plot.left() + plot.width() * cm / xMax,
-                plot.bottom() - plot.height() * litres / std::pow(10.0, yPower) / yMax};
-    }
 };
 
 StrappingPages::StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
@@ -197,133 +159,9 @@ void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
     }
     y += l.lineHeight;
     const double height = std::min(width * 0.8, l.page.height() - y - kFooterHeight - 12);
-    const Chart chart = chartIn(l, QRectF(0, y, width, height));
-    paintAxes(p, l, chart);
-    paintCurve(p, chart);
-    paintMarks(p, l, chart);
-}
-
-StrappingPages::Chart StrappingPages::chartIn(const Layout &l, const QRectF &area) const
-{
-    Chart c;
-    c.area = area;
-    c.full = double(m_sheet.capacityLitres);
-    const double top = double(m_sheet.topHundredths) / 100;
-    c.xStep = ChartScale::niceStep(top, 10);
-    c.xMax = ChartScale::ceilToStep(top, c.xStep);
-    c.yPower = ChartScale::unitPower(c.full);
-    const double scaled = c.full / std::pow(10.0, c.yPower);
-    c.yStep = ChartScale::niceStep(scaled, 8);
-    c.yMax = ChartScale::ceilToStep(scaled, c.yStep);
-    // The volume labels stand between the axis title and the plot, as wide as the widest; the
-    // last height label is centred on the plot's right edge.
-    const QFontMetricsF metrics(l.small);
-    const double yLabels = metrics.horizontalAdvance(
-        chartNumber(c.yMax, ChartScale::decimalsFor(c.yStep), m_separator));
-    const double xLabel = metrics.horizontalAdvance(
-        chartNumber(c.xMax, ChartScale::decimalsFor(c.xStep), m_separator));
-    c.plot = area.adjusted(std::max(64.0, 24 + yLabels), 20, -std::max(12.0, xLabel / 2 + 2), -40);
-    return c;
-}
-
-void StrappingPages::paintAxes(QPainter &p, const Layout &l, const Chart &c) const
-{
-    const double litresPerUnit = std::pow(10.0, c.yPower);
-    p.setFont(l.small);
-    const int xDecimals = ChartScale::decimalsFor(c.xStep);
-    for (double x = 0; x <= c.xMax * (1 + 1e-9); x += c.xStep) {
-        p.setPen(QPen(kGrid, 0.5));
-        p.drawLine(c.at(x, 0), c.at(x, c.yMax * litresPerUnit));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(c.at(x, 0).x() - 40, c.plot.bottom() + 4, 80, 14), Qt::AlignCenter,
-                   chartNumber(x, xDecimals, m_separator));
-    }
-    const int yDecimals = ChartScale::decimalsFor(c.yStep);
-    for (double v = 0; v <= c.yMax * (1 + 1e-9); v += c.yStep) {
-        const double y = c.at(0, v * litresPerUnit).y();
-        p.setPen(QPen(kGrid, 0.5));
-        p.drawLine(QPointF(c.plot.left(), y), QPointF(c.plot.right(), y));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(c.plot.left() - 200, y - 7, 196, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   chartNumber(v, yDecimals, m_separator));
-    }
-    p.setPen(QPen(Qt::black, 0.8));
-    p.drawLine(c.plot.bottomLeft(), c.plot.bottomRight());
-    p.drawLine(c.plot.bottomLeft(), c.plot.topLeft());
-
-    p.setFont(l.text);
-    p.drawText(QRectF(c.plot.left(), c.plot.bottom() + 20, c.plot.width(), 16), Qt::AlignCenter,
-               QStringLiteral("Altura del líquido (cm)"));
-    p.save();
-    p.translate(c.area.left() + 8, c.plot.center().y());
-    p.rotate(-90);
-    p.drawText(QRectF(-c.plot.height() / 2, -8, c.plot.height(), 16), Qt::AlignCenter,
-               volumeAxisTitle(c.yPower));
-    p.restore();
-}
-
-// The curve, from the volume routine at evenly spaced heights.
-void StrappingPages::paintCurve(QPainter &p, const Chart &c) const
-{
-    const int samples = int(std::clamp<std::int64_t>(m_sheet.topHundredths, 1, 400));
-    QPainterPath curve;
-    for (int i = 0; i <= samples; ++i) {
-        const std::int64_t hundredths = m_sheet.topHundredths * i / samples;
-        const QPointF point = c.at(double(hundredths) / 100, double(m_sheet.litresAt(hundredths)));
-        if (i == 0) {
-            curve.moveTo(point);
-        } else {
-            curve.lineTo(point);
-        }
-    }
-    p.setPen(QPen(kCurve, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(curve);
-}
-
-// The half-full and full points, each labelled inside the plot, clear of the axes' labels.
-void StrappingPages::paintMarks(QPainter &p, const Layout &l, const Chart &c) const
-{
-    const std::int64_t halfHundredths = m_sheet.topHundredths / 2;
-    const long double half = m_sheet.litresAt(halfHundredths);
-    const QString halfText = number(m_sheet.litresText(half));
-    const core::TankRow &last = m_sheet.rows.back();
-    // A tilted tank may still hold air where the dipstick's reading ends.
-    const QString lastLabel = last.percent == "100.00"
-                                  ? QStringLiteral("Lleno: %1 litros")
-                                  : QStringLiteral("Lectura máxima: %1 litros");
-    const struct
-    {
-        QPointF point;
-        QString label;
-    } marks[] = {
-        {c.at(double(halfHundredths) / 100, double(half)),
-         QStringLiteral("Media altura (%1 cm): %2 litros")
-             .arg(number(core::hundredthsText(halfHundredths)), halfText)},
-        {c.at(double(m_sheet.topHundredths) / 100, double(m_sheet.litresAt(m_sheet.topHundredths))),
-         lastLabel.arg(number(last.litres))},
-    };
-    p.setFont(l.small);
-    const QFontMetricsF metrics(l.small);
-    for (const auto &mark : marks) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kMark);
-        p.drawEllipse(mark.point, 3.2, 3.2);
-        p.setPen(kMark);
-        // Above and to the left of the point, where a rising curve leaves room; to its right
-        // where the plot's left edge comes first.
-        const double width = metrics.horizontalAdvance(mark.label) + 2;
-        double left = mark.point.x() - 6 - width;
-        if (left < c.plot.left() + 4) {
-            left = std::min(mark.point.x() + 6, c.plot.right() - width);
-        }
-        // Clear of the plot's top edge: wholly above it where it would straddle it.
-        double top = mark.point.y() - 18;
-        if (top < c.plot.top() && top + 14 > c.plot.top()) {
-            top = c.plot.top() - 15;
-        }
-        p.drawText(QRectF(left, top, width, 14), Qt::AlignRight | Qt::AlignBottom, mark.label);
-    }
+    const core::RowSource source{m_sheet.topHundredths, m_sheet.capacityLitres, m_sheet.litresAt,
+                                 m_sheet.litresText};
+    StrappingChart(source, m_separator, l.text, l.small).paint(p, QRectF(0, y, width, height));
 }
 
 void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage) const

@@ -40,13 +40,8 @@ public:
 
 private:
     struct Layout;
-    struct Chart;
     Layout layOut(QPagedPaintDevice *device) const;
     void paintFirstPage(QPainter &p, const Layout &l) const;
-    Chart chartIn(const Layout &l, const QRectF &area) const;
-    void paintAxes(QPainter &p, const Layout &l, const Chart &c) const;
-    void paintCurve(QPainter &p, const Chart &c) const;
-    void paintMarks(QPainter &p, const Layout &l, const Chart &c) const;
     void paintTablePage(QPainter &p, const Layout &l, int tablePage) const;
     void paintFooter(QPainter &p, const Layout &l, int page) const;
     QString number(const std::string &fullStop) const;

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 fail() { echo "package-check: $*" >&2; exit 1; }
 
 desktop-file-validate packaging/org.example.nivel.deposito.desktop
+desktop-file-validate packaging/org.example.nivel.deposito.tabla.desktop
 appstreamcli validate --no-net --pedantic packaging/org.example.nivel.deposito.metainfo.xml
 
 debs=(build/nivel-deposito_*.deb)
@@ -26,6 +27,7 @@ dpkg-deb -x "$deb" "$root"
 files=$(cd "$root" && find . -type f -o -type l | sort)
 for wanted in ./usr/bin/nivel-deposito \
     ./usr/share/applications/org.example.nivel.deposito.desktop \
+    ./usr/share/applications/org.example.nivel.deposito.tabla.desktop \
     ./usr/share/metainfo/org.example.nivel.deposito.metainfo.xml \
     ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.nivel.deposito.png \
     ./usr/share/icons/hicolor/scalable/apps/org.example.nivel.deposito.svg \

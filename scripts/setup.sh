@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     make cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick xclip
     dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
     clang libclang-rt-14-dev libfuzzer-14-dev clang-tidy
     fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n

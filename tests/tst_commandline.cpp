@@ -249,7 +249,8 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
                                                  "-p",    "0",  "-o", out}
                                   << "-p (--paso)";
     QTest::newRow("step below a hundredth")
-        << QStringList{"aforo", "-l", "1", "-d", "100", "-p", "0.001", "-o", out} << "-p (--paso)";
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-p", "0.001", "-o", out}
+        << "un número de 0.01 en adelante";
     QTest::newRow("too many rows")
         << QStringList{"aforo", "-l", "1", "-d", "100001", "-o", out} << "-p (--paso)";
     QTest::newRow("unknown option")

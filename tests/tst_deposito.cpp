@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deposito.h"
+#include "strappingmodel.h"
+#include "tablaaforo.h"
 #include "tlabel.h"
 #include "tspinedit.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -13,6 +16,10 @@
 class tst_Deposito : public QObject
 {
     Q_OBJECT
+public:
+    // The table window's settings go to a folder of the test's own, never the user's.
+    static void initMain() { qputenv("XDG_CONFIG_HOME", QTemporaryDir().path().toLocal8Bit()); }
+
 private slots:
     void cleanup()
     {
@@ -33,8 +40,8 @@ private slots:
     void extremeValuesComputeWithoutFault_data();
     void extremeValuesComputeWithoutFault();
     void salirClosesTheWindow();
-    void printingNeedsARealTank_data();
-    void printingNeedsARealTank();
+    void printingOpensTheTableOnTheTank_data();
+    void printingOpensTheTableOnTheTank();
 };
 
 namespace {
@@ -254,38 +261,53 @@ void tst_Deposito::salirClosesTheWindow()
     QVERIFY(!w.isVisible());
 }
 
-void tst_Deposito::printingNeedsARealTank_data()
+void tst_Deposito::printingOpensTheTableOnTheTank_data()
 {
     QTest::addColumn<QString>("spin");
     QTest::addColumn<QString>("value");
-    QTest::newRow("no length") << "SpinEdit1"
-                               << "0";
+    QTest::addColumn<QString>("refused"); // the table window's field that says why, if one does
+    QTest::newRow("a sphere") << "SpinEdit1"
+                              << "0"
+                              << "";
+    QTest::newRow("a longer tank") << "SpinEdit1"
+                                   << "4"
+                                   << "";
     QTest::newRow("negative diameter") << "SpinEdit2"
-                                       << "-5";
+                                       << "-5"
+                                       << "Diámetro (cm)";
 }
 
-// Ctrl+P with a length or a diameter not above zero says what to change, and nothing else.
-void tst_Deposito::printingNeedsARealTank()
+// Ctrl+P opens the "Tabla de aforo" window on the simulation's tank, and the simulation stays as
+// it was; a tank with no table is refused beside its field there.
+void tst_Deposito::printingOpensTheTableOnTheTank()
 {
     QFETCH(QString, spin);
     QFETCH(QString, value);
+    QFETCH(QString, refused);
     TForm1 w;
     w.Timer1->stop();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     typeInto(spinNamed(w, spin), value);
     const QString volume = w.vol->Caption();
-    QString said;
-    QTimer::singleShot(0, [&said] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            said = box->text();
-            box->accept();
-        }
-    });
     QTest::keyClick(w.SpinEdit1->editor(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY2(said.contains("la longitud y el diámetro") && said.contains("mayores que cero"),
-             qPrintable(said));
+    TablaAforo *table = w.table();
+    QVERIFY(table != nullptr && table->isVisible());
+    const FormReading::Texts texts = table->texts();
+    QCOMPARE(texts.length, QString::number(w.SpinEdit1->Value()));
+    QCOMPARE(texts.diameter, QString::number(w.SpinEdit2->Value()));
+    QCOMPARE(texts.heads, core::Heads::Hemispherical);
     QCOMPARE(w.vol->Caption(), volume);
+    if (refused.isEmpty()) {
+        QCOMPARE(table->refusal(FormReading::Field::Diameter), QString());
+        // The simulation's full tank is the table's last row, to the cent.
+        typeInto(w.SpinEdit3, QString::number(w.SpinEdit2->Value()));
+        const int last = table->model()->rowCount() - 1;
+        QCOMPARE(table->model()->text(last, StrappingModel::Litres).toDouble(),
+                 QString(w.vol->Caption()).remove(" Litros").trimmed().toDouble());
+    } else {
+        QVERIFY(!table->refusal(FormReading::Field::Diameter).isEmpty());
+    }
     QCOMPARE(spinNamed(w, spin)->text(), value);
 }
 

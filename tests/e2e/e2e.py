@@ -402,19 +402,23 @@ def case_print(app):
     app.drag_gauge_to(50)
     app.settle("654.5 Litros")
 
-    def preview():
-        return app.find(pyatspi.ROLE_DIALOG, name="Tabla de aforo") or app.find(
-            pyatspi.ROLE_FRAME, name="Tabla de aforo")
+    def table():
+        return app.find(pyatspi.ROLE_FRAME, name="Tabla de aforo")
     app.focus_main()
     xdotool("key", "ctrl+p")
-    wait_for("the print preview", preview, 10)
+    frame = wait_for("the Tabla de aforo window", table, 10)
+    length = wait_for("its length", lambda: next(
+        (node for node, _ in walk(frame)
+         if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Longitud (m)"), None), 5)
+    expect("the table's length", "1", length.queryText().getText(0, -1))
     app.screenshot()
+    # Escape is no way out of a main window: Ctrl+W closes it, the simulation staying as it was.
     app.focus_window("Tabla de aforo")
-    xdotool("key", "Escape")
-    wait_for("the print preview to close", lambda: preview() is None, 5)
-    expect("volume after the preview", "654.5 Litros", app.readout("Volumen"))
-    expect("gauge after the preview", 50, app.gauge())
-    expect("length after the preview", "1", app.spin_text("Longitud depósito (en m.)"))
+    xdotool("key", "ctrl+w")
+    wait_for("the Tabla de aforo window to close", lambda: table() is None, 5)
+    expect("volume after the table", "654.5 Litros", app.readout("Volumen"))
+    expect("gauge after the table", 50, app.gauge())
+    expect("length after the table", "1", app.spin_text("Longitud depósito (en m.)"))
 
 
 def tab_states(app):

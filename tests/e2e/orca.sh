@@ -3,7 +3,7 @@
 # A student's session heard through Debian's Orca: a private X server, session bus and
 # accessibility bus; speech-dispatcher whose generic module writes each utterance to a file and
 # plays nothing (ALSA's null device); Orca with its own preferences and debug file.
-# usage: orca.sh PROGRAM
+# usage: orca.sh PROGRAM [tabla]
 # Orca runs once per user: a screen reader of the user's own is left alone and the case skipped.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "SKIP orca: an Orca of this user is running already; it is not replaced"
@@ -32,9 +32,10 @@ CONF
 export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 LANGUAGE=es XDG_RUNTIME_DIR="$work/runtime"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" ORCA_WORK="$work"
 status=0
-timeout 170 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca_session.py" "$1" \
+timeout 170 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca_session.py" "$@" \
     2>"$work/stderr.txt" || status=$?
-cp "$work/speech.txt" "$ARTIFACTS/orca-speech.txt" 2>/dev/null || true
-cp "$work/orca-debug.txt" "$ARTIFACTS/orca-debug.txt" 2>/dev/null || true
+name=orca${2:+-$2}
+cp "$work/speech.txt" "$ARTIFACTS/$name-speech.txt" 2>/dev/null || true
+cp "$work/orca-debug.txt" "$ARTIFACTS/$name-debug.txt" 2>/dev/null || true
 [ "$status" -eq 0 ] || tail -20 "$work/stderr.txt" >&2
 exit "$status"

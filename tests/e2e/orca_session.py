@@ -5,7 +5,7 @@
 Runs inside orca.sh, which gives it a private X server, session bus and speech-dispatcher whose
 every utterance lands, one per line, in $ORCA_WORK/speech.txt. Keys go in through xdotool; the
 transcript goes to $ARTIFACTS/orca-transcript.txt.
-usage: orca_session.py PROGRAM
+usage: orca_session.py PROGRAM [tabla]
 """
 import os
 import re
@@ -14,6 +14,7 @@ import sys
 import time
 
 PROGRAM = sys.argv[1]
+TABLE = len(sys.argv) > 2 and sys.argv[2] == "tabla"
 WORK = os.environ["ORCA_WORK"]
 ARTIFACTS = os.environ.get("ARTIFACTS", ".")
 SPEECH = os.path.join(WORK, "speech.txt")
@@ -140,6 +141,65 @@ def session_steps(session):
     return steps
 
 
+def table_steps(session):
+    """The strapping table's window by ear: its fields, a refusal, the table's cells."""
+    steps = []
+
+    def step(name, keys, *wanted, forbid=ENGLISH):
+        words = session.hear(name, *keys, wanted=list(wanted))
+        expect_said(name, words, *wanted)
+        if forbid:
+            expect_not_said(name, words, forbid)
+        steps.append(name)
+        return words
+
+    step("the first field", ["Tab"], "Diámetro (cm)", "100")
+    step("back to the length", ["shift+Tab"], "Longitud (m)", "1")
+    step("a bad length", ["End", "type:x"], "Debe ser la longitud en metros, de 0 en adelante")
+    step("mended", ["BackSpace"], "retroceso")
+    step("the heads", ["Tab", "Tab"], "Fondos")
+    step("Klöpper", ["Down", "Down", "Down", "Down", "Down"], "Klöpper")
+    step("the table", ["Tab", "Tab", "Tab", "Tab"], "Tabla de aforo")
+    step("a row down", ["Down"], "51")
+    step("the litres", ["Right"], "Litros")
+    return steps
+
+
+def start_table(session):
+    app = subprocess.Popen([PROGRAM, "tabla"], env=dict(os.environ, XDG_CONFIG_HOME=WORK))
+    wid = None
+    end = time.monotonic() + 20
+    while not wid and time.monotonic() < end:
+        wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tabla de aforo$"],
+                             capture_output=True, text=True).stdout.split()
+        time.sleep(0.1)
+    if not wid:
+        raise Failure("no window Tabla de aforo")
+    xdotool("windowfocus", "--sync", wid[0])
+    words = session.hear("the window takes the focus", wanted=["Tabla de aforo"])
+    expect_said("the window", words, "Tabla de aforo")
+    return app, table_steps(session)
+
+
+def start_simulation(session):
+    app = subprocess.Popen([PROGRAM])
+    wait_for_speech("the About box", r"Memoria usada: \d+ %")
+    opening = spoken()
+    session.transcript += ["## start"] + opening
+    expect_said("start", opening, "Memoria física disponible: ", "Memoria usada: ")
+    session.hear("close the About box", "Escape")
+    wid = subprocess.run(["xdotool", "search", "--name", "^Form1$"], capture_output=True,
+                         text=True).stdout.split()
+    if not wid:
+        raise Failure("no main window")
+    # Without a window manager nobody gives the window the focus back.
+    xdotool("windowfocus", "--sync", wid[0])
+    words = session.hear("the main window takes the focus", wanted=["Nivel depósito"])
+    expect_said("the main window", words, "Nivel depósito marco")
+    expect_not_said("the main window", words, r"Form1")
+    return app, session_steps(session)
+
+
 def main():
     log = open(os.path.join(WORK, "speechd-out.txt"), "w")
     speechd = subprocess.Popen(stdout=log, stderr=log, args=["speech-dispatcher", "-s", "-t", "0", "-C",
@@ -149,34 +209,20 @@ def main():
                              f"--debug-file={WORK}/orca-debug.txt"])
     app = None
     session = Session()
+    name = "orca-tabla" if TABLE else "orca"
     try:
         wait_for_speech("Orca start", r"Lector de pantalla activado")
-        app = subprocess.Popen([PROGRAM])
-        wait_for_speech("the About box", r"Memoria usada: \d+ %")
-        opening = spoken()
-        session.transcript += ["## start"] + opening
-        expect_said("start", opening, "Memoria física disponible: ", "Memoria usada: ")
-        session.hear("close the About box", "Escape")
-        wid = subprocess.run(["xdotool", "search", "--name", "^Form1$"], capture_output=True,
-                             text=True).stdout.split()
-        if not wid:
-            raise Failure("no main window")
-        # Without a window manager nobody gives the window the focus back.
-        xdotool("windowfocus", "--sync", wid[0])
-        words = session.hear("the main window takes the focus", wanted=["Nivel depósito"])
-        expect_said("the main window", words, "Nivel depósito marco")
-        expect_not_said("the main window", words, r"Form1")
-        steps = session_steps(session)
-        xdotool("key", "alt+s")
+        app, steps = (start_table if TABLE else start_simulation)(session)
+        xdotool("key", "ctrl+w" if TABLE else "alt+s")
         if app.wait(10) != 0:
-            raise Failure("Alt+S did not end the program with 0")
-        print(f"orca: {len(steps) + 2} steps heard as expected")
+            raise Failure("closing did not end the program with 0")
+        print(f"{name}: {len(steps) + 2} steps heard as expected")
         return 0
     except Failure as failure:
-        print(f"FAIL orca: {failure}")
+        print(f"FAIL {name}: {failure}")
         return 1
     finally:
-        with open(os.path.join(ARTIFACTS, "orca-transcript.txt"), "w", encoding="utf-8") as out:
+        with open(os.path.join(ARTIFACTS, f"{name}-transcript.txt"), "w", encoding="utf-8") as out:
             out.write("\n".join(session.transcript) + "\n")
         # Ended and reaped: a leftover Orca, even a dead one, keeps the next one from starting.
         for process in (app, orca, speechd):

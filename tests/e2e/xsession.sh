@@ -11,11 +11,15 @@ Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1
 XVFB_PID=$!
 read -r -t 20 -u "$displayfd" displaynum
 export DISPLAY=":$displaynum"
+# Whatever a case leaves in its settings stays out of the user's own.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 cleanup_x() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$XDG_CONFIG_HOME"
     wait 2>/dev/null || true
 }
 trap cleanup_x EXIT

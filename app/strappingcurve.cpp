@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strappingcurve.h"
+
+#include "regional.h"
+#include "strappingchart.h"
+
+#include <QPainter>
+
+namespace {
+const QColor kSelected(230, 120, 0);
+} // namespace
+
+StrappingCurve::StrappingCurve(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Curva de aforo"));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void StrappingCurve::setSource(core::RowSource source)
+{
+    m_source = std::move(source);
+    update();
+}
+
+void StrappingCurve::setSelected(std::optional<std::int64_t> hundredths, long double litres)
+{
+    m_selected = hundredths;
+    m_selectedLitres = litres;
+    setAccessibleDescription(
+        hundredths ? QStringLiteral("Marcada la altura de %1 cm, %2 litros")
+                         .arg(QString::fromStdString(core::hundredthsText(*hundredths)),
+                              QString::fromStdString(m_source.litresText(litres)))
+                         .replace(QLatin1Char('.'), Regional::decimalSeparator())
+                   : QString());
+    update();
+}
+
+void StrappingCurve::paintEvent(QPaintEvent *)
+{
+    if (!m_source.litresAt || !(m_source.fullLitres > 0)) {
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
+    const StrappingChart chart(m_source, Regional::decimalSeparator(), font(), small,
+                               palette().color(QPalette::Text));
+    const QRectF area = QRectF(rect()).adjusted(4, 4, -8, -4);
+    chart.paint(p, area);
+    if (!m_selected) {
+        return;
+    }
+    // Dashed lines from the chosen point to both axes, so its height and litres read off them.
+    const QRectF plot = chart.plotIn(area);
+    const QPointF point = chart.pointAt(area, *m_selected, m_selectedLitres);
+    p.setPen(QPen(kSelected, 1.2, Qt::DashLine));
+    p.drawLine(point, QPointF(point.x(), plot.bottom()));
+    p.drawLine(point, QPointF(plot.left(), point.y()));
+    p.setPen(QPen(kSelected, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(point, 5, 5);
+}

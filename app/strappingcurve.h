@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tanktable.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+// The strapping table's curve, as the printed table draws it, with the reading chosen in the
+// table marked on it.
+class StrappingCurve : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StrappingCurve(QWidget *parent = nullptr);
+
+    void setSource(core::RowSource source);
+    // The reading to mark, in hundredths of a centimetre, and its litres; none for no mark.
+    void setSelected(std::optional<std::int64_t> hundredths, long double litres = 0);
+
+    QSize sizeHint() const override { return {420, 300}; }
+    QSize minimumSizeHint() const override { return {240, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    core::RowSource m_source;
+    std::optional<std::int64_t> m_selected;
+    long double m_selectedLitres = 0;
+};

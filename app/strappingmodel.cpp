@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strappingmodel.h"
+
+#include "regional.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+constexpr long double kUnknown = std::numeric_limits<long double>::quiet_NaN();
+// The curve's mark, lightened: the same row in both.
+const QColor kMarked(255, 222, 186);
+
+QString header(int column)
+{
+    switch (column) {
+    case StrappingModel::Height:
+        return QStringLiteral("Altura (cm)");
+    case StrappingModel::Litres:
+        return QStringLiteral("Litros");
+    case StrappingModel::Percent:
+        return QStringLiteral("% de la capacidad");
+    case StrappingModel::LitresPerCm:
+        return QStringLiteral("Litros por cm");
+    default:
+        return QStringLiteral("Litros hasta lleno");
+    }
+}
+} // namespace
+
+StrappingModel::StrappingModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void StrappingModel::setTable(const core::Tank &tank, core::RowSource source,
+                              std::int64_t stepHundredths)
+{
+    beginResetModel();
+    m_tank = tank;
+    m_source = std::move(source);
+    m_step = stepHundredths;
+    m_rows = int(core::rowCount(m_source, m_step));
+    m_litres.assign(std::size_t(m_rows), kUnknown);
+    m_perCm.assign(std::size_t(m_rows), kUnknown);
+    m_marked = -1;
+    endResetModel();
+}
+
+int StrappingModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int StrappingModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+std::int64_t StrappingModel::hundredthsAt(int row) const
+{
+    return core::rowHundredths(m_source, m_step, row);
+}
+
+long double StrappingModel::litresAt(int row) const
+{
+    long double &litres = m_litres[std::size_t(row)];
+    if (std::isnan(litres)) {
+        litres = m_source.litresAt(hundredthsAt(row));
+    }
+    return litres;
+}
+
+// The slope of the curve: the litres one more centimetre of liquid would add there, from the
+// volume a tenth of a millionth of the diameter above and below (one side only at the ends).
+long double StrappingModel::litresPerCm(int row) const
+{
+    long double &perCm = m_perCm[std::size_t(row)];
+    if (std::isnan(perCm)) {
+        const long double h = static_cast<long double>(hundredthsAt(row)) / 10000;
+        const long double top = static_cast<long double>(m_source.topHundredths) / 10000;
+        const long double d = m_tank.diameter * 1e-7L;
+        const long double below = std::max(h - d, 0.0L);
+        const long double above = std::min(h + d, top);
+        perCm = (core::volumeAt(m_tank, above) - core::volumeAt(m_tank, below)) / (above - below) *
+                10; // m³ per m is 1000 litres per 100 cm
+    }
+    return perCm;
+}
+
+void StrappingModel::setMarkedRow(int row)
+{
+    const int before = std::exchange(m_marked, row);
+    for (const int changed : {before, row}) {
+        if (changed >= 0 && changed < m_rows && before != row) {
+            emit dataChanged(index(changed, 0), index(changed, ColumnCount - 1),
+                             {Qt::BackgroundRole, Qt::ForegroundRole});
+        }
+    }
+}
+
+QString StrappingModel::text(int row, int column) const
+{
+    std::string fullStop;
+    if (column == LitresPerCm) {
+        fullStop = core::centsText(litresPerCm(row));
+    } else if (column == ToFull) {
+        fullStop = m_source.litresText(std::max(m_source.fullLitres - litresAt(row), 0.0L));
+    } else {
+        const core::TankRow r = core::rowAt(m_source, hundredthsAt(row), litresAt(row));
+        fullStop = column == Height ? r.height : column == Litres ? r.litres : r.percent;
+    }
+    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), Regional::decimalSeparator());
+}
+
+QVariant StrappingModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return index.row() == m_marked ? QVariant(kMarked) : QVariant();
+    case Qt::ForegroundRole:
+        return index.row() == m_marked ? QVariant(QColor(Qt::black)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant StrappingModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    return header(section);
+}
+
+QString StrappingModel::tabSeparated() const
+{
+    QStringList lines;
+    QStringList cells;
+    for (int c = 0; c < ColumnCount; ++c) {
+        cells << header(c);
+    }
+    lines << cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < m_rows; ++r) {
+        cells.clear();
+        for (int c = 0; c < ColumnCount; ++c) {
+            cells << text(r, c);
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

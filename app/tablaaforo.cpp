@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tablaaforo.h"
+
+#include "accessibility.h"
+#include "announcer.h"
+#include "dipstick.h"
+#include "dipstickpages.h"
+#include "headdrawings.h"
+#include "output.h"
+#include "regional.h"
+#include "strappingcurve.h"
+#include "strappingmodel.h"
+#include "strappingpreview.h"
+#include "tablefiles.h"
+#include "tanksketch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using FormReading::Field;
+
+namespace {
+const QString kTitle = QStringLiteral("Tabla de aforo");
+
+std::size_t at(Field f)
+{
+    return std::size_t(f);
+}
+
+// ~/.config/nivel-deposito/tabla-de-aforo.conf
+const QString kSettingsFolder = QStringLiteral("nivel-deposito");
+const QString kSettingsName = QStringLiteral("tabla-de-aforo");
+} // namespace
+
+TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
+{
+    Accessibility::install();
+    setWindowTitle(kTitle);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_model = new StrappingModel(this);
+    m_view = new QTableView;
+    m_view->setModel(m_model);
+    m_view->setObjectName(QStringLiteral("tabla"));
+    m_view->setAccessibleName(kTitle);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows of one height: the view then never measures the rows nobody scrolls to.
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->setWordWrap(false);
+    m_view->installEventFilter(this);
+    m_curve = new StrappingCurve;
+    m_sketch = new TankSketch;
+    m_spoken = new Announcer(this);
+
+    auto *right = new QSplitter(Qt::Vertical);
+    right->addWidget(m_view);
+    right->addWidget(m_curve);
+    auto *left = new QWidget;
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(makeForm());
+    leftLayout->addWidget(m_sketch, 1);
+    auto *centre = new QSplitter(Qt::Horizontal);
+    centre->addWidget(left);
+    centre->addWidget(right);
+    centre->setStretchFactor(1, 1);
+    centre->setSizes({340, 720});
+    setCentralWidget(centre);
+    makeActions();
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TablaAforo::rowChosen);
+    resize(980, 640);
+    setTexts(FormReading::Texts{});
+}
+
+TablaAforo::~TablaAforo() = default;
+
+QLineEdit *TablaAforo::addField(Field id, const QString &caption, const QString &tip)
+{
+    auto *edit = new QLineEdit;
+    edit->setToolTip(tip);
+    edit->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    m_edits[at(id)] = edit;
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { formEdited(id); });
+    return edit;
+}
+
+QWidget *TablaAforo::makeForm()
+{
+    auto *form = new QWidget;
+    auto *layout = new QFormLayout(form);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const auto row = [&](Field id, const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption);
+        label->setBuddy(field);
+        auto *reason = new QLabel;
+        reason->setWordWrap(true);
+        reason->setObjectName(QStringLiteral("motivo"));
+        QPalette palette = reason->palette();
+        palette.setColor(QPalette::WindowText, QColor(190, 0, 0));
+        reason->setPalette(palette);
+        reason->hide();
+        m_reasons[at(id)] = reason;
+        // Captions and fields stay siblings, so that a reader finds each field's caption.
+        layout->addRow(label, field);
+        layout->setWidget(layout->rowCount(), QFormLayout::FieldRole, reason);
+        return label;
+    };
+    row(Field::Length, QStringLiteral("&Longitud (m):"),
+        addField(Field::Length, QStringLiteral("&Longitud (m):"),
+                 QStringLiteral("Longitud del cilindro entre los fondos, en metros: de 0 en "
+                                "adelante (0 con fondos semiesféricos es una esfera)")));
+    row(Field::Diameter, QStringLiteral("&Diámetro (cm):"),
+        addField(Field::Diameter, QStringLiteral("&Diámetro (cm):"),
+                 QStringLiteral("Diámetro interior, en centímetros: mayor que 0")));
+    m_heads = new QComboBox;
+    m_heads->setToolTip(QStringLiteral("Forma de los dos fondos del depósito"));
+    m_heads->setIconSize(QSize(40, 24));
+    for (const core::Heads heads : allHeads()) {
+        m_heads->addItem(headIcon(heads), headsLabel(heads), int(heads));
+    }
+    connect(m_heads, &QComboBox::activated, this, &TablaAforo::headsChosen);
+    row(Field::Heads, QStringLiteral("&Fondos:"), m_heads);
+    m_depthCaption =
+        row(Field::Depth, QStringLiteral("&Profundidad del fondo (cm):"),
+            addField(Field::Depth, QStringLiteral("Profundidad del fondo (cm)"),
+                     QStringLiteral("Profundidad de cada fondo, en centímetros: la piden los "
+                                    "cónicos y los casquetes (hasta el radio); los elípticos la "
+                                    "toman o usan la cuarta parte del diámetro")));
+    row(Field::Slope, QStringLiteral("&Inclinación (%):"),
+        addField(Field::Slope, QStringLiteral("Inclinación (%)"),
+                 QStringLiteral("Inclinación en tanto por ciento, de -10 a 10: positiva, el "
+                                "fondo izquierdo es el más bajo; vacía, a nivel")));
+    row(Field::DipPoint, QStringLiteral("Punto de &medida (m):"),
+        addField(Field::DipPoint, QStringLiteral("Punto de medida (m)"),
+                 QStringLiteral("Dónde está la varilla, en metros desde el fondo izquierdo, de "
+                                "0 a la longitud; vacío, en el medio")));
+    m_edits[at(Field::DipPoint)]->setPlaceholderText(QStringLiteral("en el medio"));
+    m_edits[at(Field::Slope)]->setPlaceholderText(QStringLiteral("0"));
+    row(Field::Step, QStringLiteral("Pa&so (cm):"),
+        addField(Field::Step, QStringLiteral("Paso (cm)"),
+                 QStringLiteral("Paso de la tabla, en centímetros: de 0,01 en adelante, hasta "
+                                "100000 filas")));
+    return form;
+}
+
+void TablaAforo::makeActions()
+{
+    const auto make = [this](const QString &name, const QString &text, const QString &theme,
+                             const QKeySequence &key, const std::function<void()> &work) {
+        // The desktop's icon where its theme has one; the words alone say it otherwise.
+        auto *a = new QAction(QIcon::fromTheme(theme), text, this);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, work);
+        return a;
+    };
+    const auto saving = [this](const QString &title, const QString &filter, const QString &suffix,
+                               bool (TablaAforo::*save)(const QString &)) {
+        return [=, this] { askPath(title, filter, suffix, save); };
+    };
+    QAction *csv =
+        make(QStringLiteral("guardarCsv"), QStringLiteral("Guardar &CSV…"),
+             QStringLiteral("document-save"), QKeySequence::Save,
+             saving(QStringLiteral("Guardar la tabla en CSV"), QStringLiteral("Tabla CSV (*.csv)"),
+                    QStringLiteral(".csv"), &TablaAforo::saveCsv));
+    QAction *pdf =
+        make(QStringLiteral("guardarPdf"), QStringLiteral("Guardar &PDF…"),
+             QStringLiteral("document-save-as"), QKeySequence::SaveAs,
+             saving(QStringLiteral("Guardar la tabla en PDF"), QStringLiteral("PDF (*.pdf)"),
+                    QStringLiteral(".pdf"), &TablaAforo::savePdf));
+    QAction *dipstick =
+        make(QStringLiteral("varilla"), QStringLiteral("&Varilla…"),
+             QStringLiteral("document-export"), QKeySequence(),
+             saving(QStringLiteral("Guardar la varilla en PDF"), QStringLiteral("PDF (*.pdf)"),
+                    QStringLiteral(".pdf"), &TablaAforo::saveDipstick));
+    dipstick->setToolTip(QStringLiteral("La escala de la varilla a tamaño real, en PDF"));
+    QAction *previewIt =
+        make(QStringLiteral("vistaPrevia"), QStringLiteral("Vista p&revia"),
+             QStringLiteral("document-print-preview"), QKeySequence(), [this] { preview(); });
+    QAction *printIt =
+        make(QStringLiteral("imprimir"), QStringLiteral("&Imprimir…"),
+             QStringLiteral("document-print"), QKeySequence::Print, [this] { print(); });
+    QAction *copy = make(QStringLiteral("copiar"), QStringLiteral("&Copiar"),
+                         QStringLiteral("edit-copy"), QKeySequence::Copy, [this] { copyTable(); });
+    copy->setToolTip(QStringLiteral("Copia la tabla entera, para pegarla en una hoja de cálculo"));
+    QAction *closeIt =
+        make(QStringLiteral("cerrar"), QStringLiteral("C&errar"), QStringLiteral("window-close"),
+             QKeySequence::Close, [this] { close(); });
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    file->addActions({csv, pdf, dipstick});
+    file->addSeparator();
+    file->addActions({previewIt, printIt});
+    file->addSeparator();
+    file->addAction(closeIt);
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Editar"));
+    edit->addAction(copy);
+    QToolBar *bar = addToolBar(QStringLiteral("Acciones"));
+    bar->setObjectName(QStringLiteral("acciones"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({csv, pdf, dipstick, previewIt, printIt, copy});
+}
+
+QAction *TablaAforo::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+FormReading::Texts TablaAforo::texts() const
+{
+    FormReading::Texts t;
+    t.length = m_edits[at(Field::Length)]->text();
+    t.diameter = m_edits[at(Field::Diameter)]->text();
+    t.heads = core::Heads(m_heads->currentData().toInt());
+    t.depth = m_edits[at(Field::Depth)]->text();
+    t.slope = m_edits[at(Field::Slope)]->text();
+    t.dipPoint = m_edits[at(Field::DipPoint)]->text();
+    t.step = m_edits[at(Field::Step)]->text();
+    return t;
+}
+
+void TablaAforo::setTexts(const FormReading::Texts &t)
+{
+    m_filling = true;
+    m_edits[at(Field::Length)]->setText(t.length);
+    m_edits[at(Field::Diameter)]->setText(t.diameter);
+    m_heads->setCurrentIndex(std::max(0, m_heads->findData(int(t.heads))));
+    m_edits[at(Field::Depth)]->setText(t.depth);
+    m_edits[at(Field::Slope)]->setText(t.slope);
+    m_edits[at(Field::DipPoint)]->setText(t.dipPoint);
+    m_edits[at(Field::Step)]->setText(t.step);
+    m_filling = false;
+    formEdited(Field::Length);
+}
+
+QString TablaAforo::refusal(Field field) const
+{
+    return m_reasons[at(field)]->text();
+}
+
+// Every field is read again: a refusal stands beside the field it concerns (a tank-wide one
+// beside the field just edited) and the window keeps the last tank all of them accepted.
+void TablaAforo::formEdited(Field edited)
+{
+    if (m_filling) {
+        return;
+    }
+    const FormReading::Texts t = texts();
+    const bool depth = FormReading::takesDepth(t.heads);
+    m_edits[at(Field::Depth)]->setEnabled(depth);
+    m_depthCaption->setEnabled(depth);
+    m_edits[at(Field::Depth)]->setPlaceholderText(
+        t.heads == core::Heads::Elliptical ? QStringLiteral("la cuarta parte del diámetro")
+                                           : QString());
+    FormReading::Refusal refusal;
+    const auto table = FormReading::read(t, refusal);
+    showRefusal(refusal, edited);
+    if (table) {
+        m_table = *table;
+        showTable();
+    }
+}
+
+// Heads that need a depth start with a quarter of the diameter, so that browsing the shapes
+// shows each one's table rather than a missing depth; a reader hears each shape's name, which
+// the combo box alone leaves unsaid.
+void TablaAforo::headsChosen()
+{
+    const FormReading::Texts t = texts();
+    QLineEdit *depth = m_edits[at(Field::Depth)];
+    if (FormReading::needsDepth(t.heads) && depth->text().trimmed().isEmpty()) {
+        if (const auto diameter = Options::decimal(t.diameter, Regional::decimalSeparator());
+            diameter && *diameter > 0) {
+            depth->setText(QString::number(double(*diameter / 4), 'g', 10)
+                               .replace(QLatin1Char('.'), Regional::decimalSeparator()));
+        }
+    }
+    m_spoken->announce(m_heads->currentText());
+    formEdited(Field::Heads);
+}
+
+void TablaAforo::showRefusal(const FormReading::Refusal &refusal, Field edited)
+{
+    // A refusal of the tank as a whole stands where the user is typing.
+    const Field at = refusal.wholeTank ? edited : refusal.field;
+    for (std::size_t i = 0; i < m_reasons.size(); ++i) {
+        const bool here = !refusal.reason.isEmpty() && i == ::at(at);
+        QLabel *reason = m_reasons[i];
+        if (reason->text() == (here ? refusal.reason : QString()) && reason->isVisible() == here) {
+            continue;
+        }
+        reason->setText(here ? refusal.reason : QString());
+        reason->setVisible(here);
+        QWidget *field = m_edits[i] != nullptr ? static_cast<QWidget *>(m_edits[i]) : m_heads;
+        field->setAccessibleDescription(here ? refusal.reason : QString());
+        if (here) {
+            m_spoken->announce(refusal.reason);
+        }
+    }
+}
+
+void TablaAforo::showTable()
+{
+    const core::RowSource source = TableFiles::rowsOf(m_table.chosen);
+    const std::int64_t step = TableFiles::hundredths(m_table.step);
+    m_model->setTable(m_table.chosen.tank, source, step);
+    m_sketch->setTank(m_table.chosen.tank);
+    m_curve->setSource(source);
+    // The row at the reading chosen before, or the nearest below it; half full to begin with.
+    const int last = m_model->rowCount() - 1;
+    const int row = m_reading < 0 ? last / 2 : int(std::min<std::int64_t>(m_reading / step, last));
+    showRow(row);
+    m_view->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
+    if (m_view->hasFocus()) {
+        m_view->setCurrentIndex(m_model->index(row, 0));
+    }
+}
+
+void TablaAforo::showRow(int row)
+{
+    const std::int64_t hundredths = m_model->hundredthsAt(row);
+    m_model->setMarkedRow(row);
+    m_sketch->setReading(static_cast<long double>(hundredths) / 10000);
+    m_curve->setSelected(hundredths, m_model->litresAt(row));
+}
+
+void TablaAforo::rowChosen()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    m_reading = m_model->hundredthsAt(current.row());
+    showRow(current.row());
+}
+
+bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
+{
+    // Into the table at the row the sketch shows, not at its first.
+    if (watched == m_view && event->type() == QEvent::FocusIn &&
+        !m_view->currentIndex().isValid() && m_model->markedRow() >= 0) {
+        m_view->setCurrentIndex(m_model->index(m_model->markedRow(), 0));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TablaAforo::askPath(const QString &title, const QString &filter, const QString &suffix,
+                         bool (TablaAforo::*save)(const QString &))
+{
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix.mid(1));
+    dialog.selectFile(QStringLiteral("tabla-de-aforo") + suffix);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        (this->*save)(dialog.selectedFiles().constFirst());
+    }
+}
+
+bool TablaAforo::write(const QString &path, const QByteArray &bytes, const QString &what)
+{
+    QString reason = Output::unwritable(path);
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("no se pudo componer %1").arg(what);
+        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
+            return true;
+        }
+    }
+    QMessageBox::warning(this, kTitle,
+                         QStringLiteral("No se pudo guardar %1 en «%2»: %3.")
+                             .arg(what, QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+bool TablaAforo::saveCsv(const QString &path)
+{
+    return write(path, TableFiles::csv(m_table.chosen, m_table.step),
+                 QStringLiteral("la tabla de aforo"));
+}
+
+bool TablaAforo::savePdf(const QString &path)
+{
+    return write(path, TableFiles::pdf(m_table.chosen, m_table.step),
+                 QStringLiteral("la tabla de aforo"));
+}
+
+bool TablaAforo::saveDipstick(const QString &path)
+{
+    const core::Tank &tank = m_table.chosen.tank;
+    const long double step = core::dipstickStep(tank);
+    return write(
+        path,
+        DipstickPages(tank, step, core::dipstickMarks(tank, step), Regional::decimalSeparator())
+            .pdf(),
+        QStringLiteral("la varilla"));
+}
+
+void TablaAforo::copyTable() const
+{
+    QApplication::clipboard()->setText(m_model->tabSeparated());
+}
+
+void TablaAforo::paintPages(QPrinter *printer)
+{
+    printStrappingPages(this, TableFiles::pages(m_table.chosen, m_table.step), printer);
+}
+
+void TablaAforo::preview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(StrappingPages::a4());
+    printer.setDocName(kTitle);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(kTitle);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TablaAforo::paintPages);
+    dialog.exec();
+}
+
+void TablaAforo::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(StrappingPages::a4());
+    printer.setDocName(kTitle);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir la tabla de aforo"));
+    if (dialog.exec() == QDialog::Accepted) {
+        paintPages(&printer);
+    }
+}
+
+void TablaAforo::restoreSettings()
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kSettingsFolder, kSettingsName);
+    FormReading::Texts t;
+    t.length = s.value(QStringLiteral("longitud"), t.length).toString();
+    t.diameter = s.value(QStringLiteral("diametro"), t.diameter).toString();
+    const int heads = s.value(QStringLiteral("fondos"), int(t.heads)).toInt();
+    if (m_heads->findData(heads) >= 0) {
+        t.heads = core::Heads(heads);
+    }
+    t.depth = s.value(QStringLiteral("profundidad")).toString();
+    t.slope = s.value(QStringLiteral("inclinacion")).toString();
+    t.dipPoint = s.value(QStringLiteral("punto")).toString();
+    t.step = s.value(QStringLiteral("paso"), t.step).toString();
+    setTexts(t);
+    restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
+}
+
+void TablaAforo::saveSettings() const
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kSettingsFolder, kSettingsName);
+    const FormReading::Texts t = texts();
+    s.setValue(QStringLiteral("longitud"), t.length);
+    s.setValue(QStringLiteral("diametro"), t.diameter);
+    s.setValue(QStringLiteral("fondos"), int(t.heads));
+    s.setValue(QStringLiteral("profundidad"), t.depth);
+    s.setValue(QStringLiteral("inclinacion"), t.slope);
+    s.setValue(QStringLiteral("punto"), t.dipPoint);
+    s.setValue(QStringLiteral("paso"), t.step);
+    s.setValue(QStringLiteral("ventana"), saveGeometry());
+}
+
+void TablaAforo::closeEvent(QCloseEvent *event)
+{
+    saveSettings();
+    event->accept();
+}
+
+void TablaAforo::changeEvent(QEvent *event)
+{
+    // New separators: the figures and the fields' reading follow them.
+    if (event->type() == QEvent::LocaleChange) {
+        Regional::reload();
+        formEdited(Field::Length);
+    }
+    QMainWindow::changeEvent(event);
+}

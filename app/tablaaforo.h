@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formreading.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+class Announcer;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QTableView;
+class StrappingCurve;
+class StrappingModel;
+class TankSketch;
+
+// The "Tabla de aforo" window: a tank typed into a form, drawn to scale, and its strapping table
+// and curve, all following every accepted change; saved, printed and copied from here.
+class TablaAforo : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TablaAforo(QWidget *parent = nullptr);
+    ~TablaAforo() override;
+
+    // The form's texts; setting them shows their tank, or the refusal of the field at fault.
+    FormReading::Texts texts() const;
+    void setTexts(const FormReading::Texts &texts);
+    // The tank the window shows: the last one every field accepted.
+    const FormReading::Table &table() const { return m_table; }
+    // Why the field does not take its text, or nothing.
+    QString refusal(FormReading::Field field) const;
+
+    StrappingModel *model() const { return m_model; }
+    QTableView *view() const { return m_view; }
+    TankSketch *sketch() const { return m_sketch; }
+    StrappingCurve *curve() const { return m_curve; }
+    QAction *action(const QString &objectName) const;
+
+    // The tank and the window's place of the last session, and its shape.
+    void restoreSettings();
+    void saveSettings() const;
+
+    // The actions' work, for the tests to call without dialogs: false and a message box when a
+    // write fails.
+    bool saveCsv(const QString &path);
+    bool savePdf(const QString &path);
+    bool saveDipstick(const QString &path);
+    void copyTable() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *makeForm();
+    QLineEdit *addField(FormReading::Field id, const QString &caption, const QString &tip);
+    void makeActions();
+    void formEdited(FormReading::Field edited);
+    void headsChosen();
+    void showTable();
+    void showRefusal(const FormReading::Refusal &refusal, FormReading::Field edited);
+    void rowChosen();
+    // Marks the row in the table and shows its reading in the sketch and the curve.
+    void showRow(int row);
+    void askPath(const QString &title, const QString &filter, const QString &suffix,
+                 bool (TablaAforo::*save)(const QString &));
+    bool write(const QString &path, const QByteArray &bytes, const QString &what);
+    void preview();
+    void print();
+    void paintPages(QPrinter *printer);
+
+    std::array<QLineEdit *, 7> m_edits{};
+    std::array<QLabel *, 7> m_reasons{};
+    QComboBox *m_heads = nullptr;
+    QLabel *m_depthCaption = nullptr;
+    TankSketch *m_sketch = nullptr;
+    StrappingModel *m_model = nullptr;
+    QTableView *m_view = nullptr;
+    StrappingCurve *m_curve = nullptr;
+    Announcer *m_spoken = nullptr;
+    FormReading::Table m_table;
+    std::int64_t m_reading = -1; // the chosen row's, in hundredths of a centimetre; -1 for none
+    bool m_filling = false;
+};

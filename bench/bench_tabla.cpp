@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Tabla de aforo" window after a change of the diameter, through to the table, the curve and
+// the sketch painted, against computing the 1,000 rows of that table alone. The tank is a tilted
+// Klöpper, whose volumes the engine integrates: the dearest kind.
+#include "benchutil.h"
+#include "tablaaforo.h"
+#include "tablefiles.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TablaAforo window;
+    FormReading::Texts texts;
+    texts.length = QStringLiteral("2");
+    texts.heads = core::Heads::Klopper;
+    texts.slope = QStringLiteral("2");
+    texts.step = QStringLiteral("0.12"); // 1,000 rows and one for the top
+    const QString diameters[2] = {QStringLiteral("120"), QStringLiteral("119.9")};
+    window.show();
+    QApplication::processEvents();
+    volatile std::size_t sink = 0;
+    const Paired p = pairedMedians(
+        [&](int i) {
+            texts.diameter = diameters[i % 2];
+            window.setTexts(texts);
+            window.repaint();
+        },
+        [&](int i) {
+            texts.diameter = diameters[i % 2];
+            FormReading::Refusal refusal;
+            const auto table = FormReading::read(texts, refusal);
+            core::eachRow(TableFiles::rowsOf(table->chosen), TableFiles::hundredths(table->step),
+                          [&](const core::TankRow &row) { sink = sink + row.litres.size(); });
+        },
+        2, 2, 15);
+    reportRatio(
+        "tabla: a new diameter through to the table, curve and sketch painted (1,000 rows), "
+        "against computing the 1,000 rows alone",
+        p, 3.0);
+    return 0;
+}

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strappingchart.h"
+
+#include "chartscale.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kGrid(205, 205, 205);
+const QColor kCurve(0, 90, 170);
+const QColor kMark(200, 30, 30);
+
+QString chartNumber(double v, int decimals, const QString &separator)
+{
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), separator);
+}
+
+QString volumeAxisTitle(int power)
+{
+    switch (power) {
+    case 6:
+        return QStringLiteral("Volumen (millones de litros)");
+    case 9:
+        return QStringLiteral("Volumen (miles de millones de litros)");
+    case 12:
+        return QStringLiteral("Volumen (billones de litros)");
+    default:
+        return QStringLiteral("Volumen (litros)");
+    }
+}
+} // namespace
+
+// Where the plot stands in the area, the axes' steps and ends, and the unit of the volume axis.
+struct StrappingChart::Frame
+{
+    QRectF area;
+    QRectF plot;
+    double xStep = 1, xMax = 1;
+    double yStep = 1, yMax = 1; // in units of 10^yPower litres
+    int yPower = 0;
+    QPointF at(double cm, double litres) const
+    {
+        return {plot.left() + plot.width() * cm / xMax,
+                plot.bottom() - plot.height() * litres / std::pow(10.0, yPower) / yMax};
+    }
+};
+
+StrappingChart::StrappingChart(core::RowSource source, QString separator, QFont text, QFont small,
+                               QColor ink)
+    : m_source(std::move(source)), m_separator(std::move(separator)), m_text(std::move(text)),
+      m_small(std::move(small)), m_ink(ink)
+{
+}
+
+QString StrappingChart::number(const std::string &fullStop) const
+{
+    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), m_separator);
+}
+
+StrappingChart::Frame StrappingChart::frameIn(const QRectF &area) const
+{
+    Frame c;
+    c.area = area;
+    const double full = double(m_source.fullLitres);
+    const double top = double(m_source.topHundredths) / 100;
+    c.xStep = ChartScale::niceStep(top, 10);
+    c.xMax = ChartScale::ceilToStep(top, c.xStep);
+    c.yPower = ChartScale::unitPower(full);
+    const double scaled = full / std::pow(10.0, c.yPower);
+    c.yStep = ChartScale::niceStep(scaled, 8);
+    c.yMax = ChartScale::ceilToStep(scaled, c.yStep);
+    // The volume labels stand between the axis title and the plot, as wide as the widest; the
+    // last height label is centred on the plot's right edge.
+    const QFontMetricsF metrics(m_small);
+    const double yLabels = metrics.horizontalAdvance(
+        chartNumber(c.yMax, ChartScale::decimalsFor(c.yStep), m_separator));
+    const double xLabel = metrics.horizontalAdvance(
+        chartNumber(c.xMax, ChartScale::decimalsFor(c.xStep), m_separator));
+    c.plot = area.adjusted(std::max(64.0, 24 + yLabels), 20, -std::max(12.0, xLabel / 2 + 2), -40);
+    return c;
+}
+
+QRectF StrappingChart::plotIn(const QRectF &area) const
+{
+    return frameIn(area).plot;
+}
+
+QPointF StrappingChart::pointAt(const QRectF &area, std::int64_t hundredths,
+                                long double litres) const
+{
+    return frameIn(area).at(double(hundredths) / 100, double(litres));
+}
+
+void StrappingChart::paint(QPainter &p, const QRectF &area) const
+{
+    const Frame f = frameIn(area);
+    paintAxes(p, f);
+    paintCurve(p, f);
+    paintMarks(p, f);
+}
+
+void StrappingChart::paintAxes(QPainter &p, const Frame &c) const
+{
+    const double litresPerUnit = std::pow(10.0, c.yPower);
+    p.setFont(m_small);
+    const int xDecimals = ChartScale::decimalsFor(c.xStep);
+    for (double x = 0; x <= c.xMax * (1 + 1e-9); x += c.xStep) {
+        p.setPen(QPen(kGrid, 0.5));
+        p.drawLine(c.at(x, 0), c.at(x, c.yMax * litresPerUnit));
+        p.setPen(m_ink);
+        p.drawText(QRectF(c.at(x, 0).x() - 40, c.plot.bottom() + 4, 80, 14), Qt::AlignCenter,
+                   chartNumber(x, xDecimals, m_separator));
+    }
+    const int yDecimals = ChartScale::decimalsFor(c.yStep);
+    for (double v = 0; v <= c.yMax * (1 + 1e-9); v += c.yStep) {
+        const double y = c.at(0, v * litresPerUnit).y();
+        p.setPen(QPen(kGrid, 0.5));
+        p.drawLine(QPointF(c.plot.left(), y), QPointF(c.plot.right(), y));
+        p.setPen(m_ink);
+        p.drawText(QRectF(c.plot.left() - 200, y - 7, 196, 14), Qt::AlignRight | Qt::AlignVCenter,
+                   chartNumber(v, yDecimals, m_separator));
+    }
+    p.setPen(QPen(m_ink, 0.8));
+    p.drawLine(c.plot.bottomLeft(), c.plot.bottomRight());
+    p.drawLine(c.plot.bottomLeft(), c.plot.topLeft());
+
+    p.setFont(m_text);
+    p.drawText(QRectF(c.plot.left(), c.plot.bottom() + 20, c.plot.width(), 16), Qt::AlignCenter,
+               QStringLiteral("Altura del líquido (cm)"));
+    p.save();
+    p.translate(c.area.left() + 8, c.plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-c.plot.height() / 2, -8, c.plot.height(), 16), Qt::AlignCenter,
+               volumeAxisTitle(c.yPower));
+    p.restore();
+}
+
+// The curve, from the volume routine at evenly spaced heights.
+void StrappingChart::paintCurve(QPainter &p, const Frame &c) const
+{
+    const std::int64_t top = m_source.topHundredths;
+    const int samples = int(std::clamp<std::int64_t>(top, 1, 400));
+    QPainterPath curve;
+    for (int i = 0; i <= samples; ++i) {
+        const std::int64_t hundredths = top * i / samples;
+        const QPointF point = c.at(double(hundredths) / 100, double(m_source.litresAt(hundredths)));
+        if (i == 0) {
+            curve.moveTo(point);
+        } else {
+            curve.lineTo(point);
+        }
+    }
+    p.setPen(QPen(kCurve, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+}
+
+// The half-full and last points, each labelled inside the plot, clear of the axes' labels.
+void StrappingChart::paintMarks(QPainter &p, const Frame &c) const
+{
+    const std::int64_t top = m_source.topHundredths;
+    const std::int64_t halfHundredths = top / 2;
+    const long double half = m_source.litresAt(halfHundredths);
+    const long double most = m_source.litresAt(top);
+    const core::TankRow last = core::rowAt(m_source, top, most);
+    // A tilted tank may still hold air where the dipstick's reading ends.
+    const QString lastLabel = last.percent == "100.00"
+                                  ? QStringLiteral("Lleno: %1 litros")
+                                  : QStringLiteral("Lectura máxima: %1 litros");
+    const struct
+    {
+        QPointF point;
+        QString label;
+    } marks[] = {
+        {c.at(double(halfHundredths) / 100, double(half)),
+         QStringLiteral("Media altura (%1 cm): %2 litros")
+             .arg(number(core::hundredthsText(halfHundredths)), number(m_source.litresText(half)))},
+        {c.at(double(top) / 100, double(most)), lastLabel.arg(number(last.litres))},
+    };
+    p.setFont(m_small);
+    const QFontMetricsF metrics(m_small);
+    for (const auto &mark : marks) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kMark);
+        p.drawEllipse(mark.point, 3.2, 3.2);
+        p.setPen(kMark);
+        // Above and to the left of the point, where a rising curve leaves room; to its right
+        // where the plot's left edge comes first.
+        const double width = metrics.horizontalAdvance(mark.label) + 2;
+        double left = mark.point.x() - 6 - width;
+        if (left < c.plot.left() + 4) {
+            left = std::min(mark.point.x() + 6, c.plot.right() - width);
+        }
+        // Clear of the plot's top edge: wholly above it where it would straddle it.
+        double top = mark.point.y() - 18;
+        if (top < c.plot.top() && top + 14 > c.plot.top()) {
+            top = c.plot.top() - 15;
+        }
+        p.drawText(QRectF(left, top, width, 14), Qt::AlignRight | Qt::AlignBottom, mark.label);
+    }
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tanktable.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+
+class QPainter;
+
+// The curve of litres against the dipstick's reading, with its axes, grid and the half-full and
+// last points labelled: the same on a printed page and in a window.
+class StrappingChart
+{
+public:
+    // Numbers are written with `separator`; labels in `text` and `small`, lines and letters in
+    // `ink`.
+    StrappingChart(core::RowSource source, QString separator, QFont text, QFont small,
+                   QColor ink = Qt::black);
+
+    // Paints the chart in `area`, in the painter's units: points on a page, pixels on a screen.
+    void paint(QPainter &p, const QRectF &area) const;
+
+    // Where a reading (in hundredths of a centimetre) and its litres stand in a chart painted in
+    // `area`.
+    QPointF pointAt(const QRectF &area, std::int64_t hundredths, long double litres) const;
+
+    // The plot's own rectangle inside `area`, between the axes' labels.
+    QRectF plotIn(const QRectF &area) const;
+
+private:
+    struct Frame;
+    Frame frameIn(const QRectF &area) const;
+    void paintAxes(QPainter &p, const Frame &f) const;
+    void paintCurve(QPainter &p, const Frame &f) const;
+    void paintMarks(QPainter &p, const Frame &f) const;
+    QString number(const std::string &fullStop) const;
+
+    core::RowSource m_source;
+    QString m_separator;
+    QFont m_text, m_small;
+    QColor m_ink;
+};

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formreading.h"
+#include "program.h"
+#include "strappingcurve.h"
+#include "strappingmodel.h"
+#include "tablaaforo.h"
+#include "tanksketch.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using FormReading::Field;
+
+class tst_TablaAforo : public QObject
+{
+    Q_OBJECT
+public:
+    // The window's settings go to a folder of the test's own, never the user's.
+    static void initMain() { qputenv("XDG_CONFIG_HOME", QTemporaryDir().path().toLocal8Bit()); }
+
+private slots:
+    void refusedFields_data();
+    void refusedFields();
+    void acceptedTank();
+    void badLengthIsRefusedInPlace();
+    void depthOnlyWhereTheHeadsTakeOne();
+    void figuresAgainstTextbookVolumes_data();
+    void figuresAgainstTextbookVolumes();
+    void csvIsTheCommandsOwn_data();
+    void csvIsTheCommandsOwn();
+    void copyPutsTheWholeTableOnTheClipboard();
+    void hundredThousandRowsComputeOnlyWhatIsShown();
+    void chosenRowMovesTheSketchAndTheCurve();
+    void reopensAsItWasLeft();
+};
+
+namespace {
+FormReading::Texts tankTexts(const QString &length, const QString &diameter,
+                             core::Heads heads = core::Heads::Hemispherical)
+{
+    FormReading::Texts t;
+    t.length = length;
+    t.diameter = diameter;
+    t.heads = heads;
+    return t;
+}
+
+QLineEdit *field(TablaAforo &w, const QString &name)
+{
+    for (auto *edit : w.findChildren<QLineEdit *>()) {
+        if (edit->accessibleName() == name) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+double number(const QString &shown)
+{
+    return QString(shown).replace(',', '.').toDouble();
+}
+} // namespace
+
+void tst_TablaAforo::refusedFields_data()
+{
+    QTest::addColumn<FormReading::Texts>("texts");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("says");
+    using core::Heads;
+    FormReading::Texts t;
+    t = tankTexts("-1", "100");
+    QTest::newRow("negative length") << t << int(Field::Length) << "de 0 en adelante";
+    t = tankTexts("uno", "100");
+    QTest::newRow("length not a number") << t << int(Field::Length) << "de 0 en adelante";
+    t = tankTexts("", "100");
+    QTest::newRow("empty length") << t << int(Field::Length) << "Falta";
+    t = tankTexts("1", "0");
+    QTest::newRow("zero diameter") << t << int(Field::Diameter) << "mayor que 0";
+    t = tankTexts("1", "1e5");
+    QTest::newRow("exponent") << t << int(Field::Diameter) << "mayor que 0";
+    t = tankTexts("1", "100", Heads::Conical);
+    QTest::newRow("cone without its depth") << t << int(Field::Depth) << "Falta";
+    t.heads = Heads::SphericalCap;
+    t.depth = "51";
+    QTest::newRow("cap deeper than the radius") << t << int(Field::Depth) << "hasta el radio, 50";
+    t = tankTexts("2", "100");
+    t.slope = "10.5";
+    QTest::newRow("slope beyond 10 %") << t << int(Field::Slope) << "de -10 a 10";
+    t = tankTexts("2", "100");
+    t.dipPoint = "2.5";
+    QTest::newRow("dip point off the cylinder") << t << int(Field::DipPoint) << "de 0 a 2";
+    t = tankTexts("0", "100", Heads::Flat);
+    QTest::newRow("flat heads and no length") << t << int(Field::Length) << "no guarda nada";
+    t = tankTexts("1000000", "1000000");
+    QTest::newRow("beyond 10^15 litres") << t << int(Field::Diameter) << "mil billones";
+    t = tankTexts("1", "100");
+    t.step = "0";
+    QTest::newRow("step of nothing") << t << int(Field::Step) << "de 0.01 en adelante";
+    t = tankTexts("1", "2000");
+    t.step = "0.01";
+    QTest::newRow("more than 100000 rows") << t << int(Field::Step) << "200001 filas";
+}
+
+// Each value out of range is refused for its own field, saying what the field takes.
+void tst_TablaAforo::refusedFields()
+{
+    QFETCH(FormReading::Texts, texts);
+    QFETCH(int, field);
+    QFETCH(QString, says);
+    FormReading::Refusal refusal;
+    QVERIFY(!FormReading::read(texts, refusal));
+    QCOMPARE(int(refusal.field), field);
+    QVERIFY2(refusal.reason.contains(says), qPrintable(refusal.reason));
+}
+
+void tst_TablaAforo::acceptedTank()
+{
+    FormReading::Texts t = tankTexts("2.5", "120", core::Heads::Klopper);
+    t.slope = "-2";
+    t.dipPoint = "0.5";
+    t.step = "2.5";
+    FormReading::Refusal refusal;
+    const auto table = FormReading::read(t, refusal);
+    QVERIFY2(table, qPrintable(refusal.reason));
+    QCOMPARE(double(table->chosen.tank.length), 2.5);
+    QCOMPARE(double(table->chosen.tank.diameter), 1.2);
+    QCOMPARE(double(table->chosen.tank.slope), -2.0);
+    QCOMPARE(double(table->chosen.tank.dipPoint), 0.5);
+    QCOMPARE(double(table->step.value), 2.5);
+    QVERIFY(!table->chosen.capsule);
+    // The simulation's own tank keeps the simulation's routine.
+    QVERIFY(FormReading::read(tankTexts("3", "150"), refusal)->chosen.capsule);
+    QVERIFY(!FormReading::read(tankTexts("3.5", "150"), refusal)->chosen.capsule);
+}
+
+// A bad length shows its reason beside the field, and nothing else moves.
+void tst_TablaAforo::badLengthIsRefusedInPlace()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("2", "120", core::Heads::Klopper));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int rows = w.model()->rowCount();
+    const QString litres = w.model()->text(rows - 1, StrappingModel::Litres);
+    QLineEdit *length = field(w, "Longitud (m)");
+    QVERIFY(length);
+    length->selectAll();
+    QTest::keyClicks(length, "-3");
+    QCOMPARE(length->text(), QString("-3"));
+    QVERIFY(w.refusal(Field::Length).contains("de 0 en adelante"));
+    QVERIFY(w.findChildren<QLabel *>("motivo").size() == 7);
+    int shown = 0;
+    for (QLabel *reason : w.findChildren<QLabel *>("motivo")) {
+        shown += reason->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(shown, 1);
+    QCOMPARE(length->accessibleDescription(), w.refusal(Field::Length));
+    QCOMPARE(w.model()->rowCount(), rows);
+    QCOMPARE(w.model()->text(rows - 1, StrappingModel::Litres), litres);
+    QCOMPARE(double(w.sketch()->tank().length), 2.0);
+    // Mended, the reason goes and the tank follows.
+    length->selectAll();
+    QTest::keyClicks(length, "3");
+    QCOMPARE(w.refusal(Field::Length), QString());
+    QCOMPARE(length->accessibleDescription(), QString());
+    QCOMPARE(double(w.sketch()->tank().length), 3.0);
+}
+
+void tst_TablaAforo::depthOnlyWhereTheHeadsTakeOne()
+{
+    TablaAforo w;
+    QLineEdit *depth = field(w, "Profundidad del fondo (cm)");
+    QVERIFY(depth);
+    auto *heads = w.findChild<QComboBox *>();
+    QCOMPARE(heads->count(), 8);
+    for (int i = 0; i < heads->count(); ++i) {
+        const auto kind = core::Heads(heads->itemData(i).toInt());
+        w.setTexts(tankTexts("1", "100", kind));
+        QCOMPARE(depth->isEnabled(), FormReading::takesDepth(kind));
+        QVERIFY(!heads->itemIcon(i).isNull());
+    }
+}
+
+void tst_TablaAforo::figuresAgainstTextbookVolumes_data()
+{
+    QTest::addColumn<FormReading::Texts>("texts");
+    QTest::addColumn<double>("R");
+    QTest::addColumn<double>("L");
+    QTest::addColumn<bool>("sphere");
+    QTest::newRow("flat-headed cylinder") << tankTexts("2", "80", core::Heads::Flat) << 0.4 << 2.0
+                                          << false;
+    QTest::newRow("sphere") << tankTexts("0", "150") << 0.75 << 0.0 << true;
+}
+
+// Litres, litres per centimetre and litres to full against the textbook's circular segment and
+// spherical cap, at every row.
+void tst_TablaAforo::figuresAgainstTextbookVolumes()
+{
+    QFETCH(FormReading::Texts, texts);
+    QFETCH(double, R);
+    QFETCH(double, L);
+    QFETCH(bool, sphere);
+    TablaAforo w;
+    texts.step = "5";
+    w.setTexts(texts);
+    const StrappingModel &m = *w.model();
+    const double full = sphere ? 4.0 / 3 * std::numbers::pi * R * R * R * 1000
+                               : std::numbers::pi * R * R * L * 1000;
+    QCOMPARE(m.rowCount(), int(2 * R * 100 / 5) + 1);
+    for (int row = 0; row < m.rowCount(); ++row) {
+        const double h = number(m.text(row, StrappingModel::Height)) / 100;
+        const double litres =
+            sphere ? std::numbers::pi * h * h * (3 * R - h) / 3 * 1000
+                   : (R * R * std::acos((R - h) / R) - (R - h) * std::sqrt(2 * R * h - h * h)) *
+                         L * 1000;
+        // The free surface's area times one centimetre.
+        const double perCm = sphere ? std::numbers::pi * h * (2 * R - h) * 10
+                                    : 2 * std::sqrt(h * (2 * R - h)) * L * 10;
+        const QString at = QString("row %1, %2 m").arg(row).arg(h);
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::Litres)) - litres) <= 0.005 + 1e-9,
+                 qPrintable(at));
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::ToFull)) - (full - litres)) <=
+                     0.01 + 1e-9,
+                 qPrintable(at));
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::Percent)) - litres / full * 100) <=
+                     0.005 + 1e-9,
+                 qPrintable(at));
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::LitresPerCm)) - perCm) <= 0.01,
+                 qPrintable(at + " " + m.text(row, StrappingModel::LitresPerCm) + " " +
+                            QString::number(perCm)));
+    }
+}
+
+void tst_TablaAforo::csvIsTheCommandsOwn_data()
+{
+    QTest::addColumn<FormReading::Texts>("texts");
+    QTest::addColumn<QStringList>("arguments");
+    FormReading::Texts klopper = tankTexts("1.46", "120", core::Heads::Klopper);
+    klopper.slope = "2";
+    klopper.dipPoint = "0.3";
+    klopper.step = "2.5";
+    QTest::newRow("tilted Klöpper")
+        << klopper
+        << QStringList{"-l", "1.46", "-d", "120", "-f", "klopper", "-i", "2", "--punto", "0.3",
+                       "-p", "2.5"};
+    QTest::newRow("the simulation's tank") << tankTexts("3", "150")
+                                           << QStringList{"-l", "3", "-d", "150"};
+}
+
+// Guardar CSV writes the bytes the aforo command writes for the same tank.
+void tst_TablaAforo::csvIsTheCommandsOwn()
+{
+    QFETCH(FormReading::Texts, texts);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    TablaAforo w;
+    w.setTexts(texts);
+    const QString ours = dir.filePath("ventana.csv");
+    const QString theirs = dir.filePath("orden.csv");
+    QVERIFY(w.saveCsv(ours));
+    const Run r = runProgram(ND_PROGRAM, QStringList{"aforo", "-o", theirs} + arguments);
+    QCOMPARE(r.err, QString());
+    QFile a(ours), b(theirs);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    QVERIFY(bytes.size() > 100);
+    QCOMPARE(bytes, b.readAll());
+}
+
+// Copiar: the headers and every row, a tab between cells, as a spreadsheet pastes them.
+void tst_TablaAforo::copyPutsTheWholeTableOnTheClipboard()
+{
+    TablaAforo w;
+    FormReading::Texts t = tankTexts("1", "100");
+    t.step = "10";
+    w.setTexts(t);
+    w.action("copiar")->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.first(), QString("Altura (cm)\tLitros\t% de la capacidad\tLitros por cm\t"
+                                    "Litros hasta lleno"));
+    QCOMPARE(lines[6], QString("50\t654.50\t50.00\t17.85\t654.50"));
+    QCOMPARE(lines.last(), QString("100\t1309.00\t100.00\t0.00\t0.00"));
+}
+
+// A table of 100,000 rows computes the rows a view shows, not all of them.
+void tst_TablaAforo::hundredThousandRowsComputeOnlyWhatIsShown()
+{
+    core::Tank tank;
+    tank.length = 1;
+    tank.diameter = 1000; // metres: 100,000 rows of a centimetre
+    int computed = 0;
+    core::RowSource source = core::tankRows(tank);
+    const auto litres = source.litresAt;
+    source.litresAt = [&computed, litres](std::int64_t h) {
+        ++computed;
+        return litres(h);
+    };
+    StrappingModel model;
+    model.setTable(tank, source, 100);
+    QCOMPARE(model.rowCount(), 100001);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY2(computed < 200, qPrintable(QString::number(computed)));
+    QCOMPARE(model.text(100000, StrappingModel::Height), QString("100000"));
+}
+
+void tst_TablaAforo::chosenRowMovesTheSketchAndTheCurve()
+{
+    TablaAforo w;
+    FormReading::Texts t = tankTexts("2", "100", core::Heads::Klopper);
+    t.step = "10";
+    w.setTexts(t);
+    w.view()->setCurrentIndex(w.model()->index(3, 0));
+    QCOMPARE(double(w.sketch()->reading()), 0.3);
+    QVERIFY(w.curve()->accessibleDescription().contains("30 cm"));
+}
+
+// Closed and opened again, the window shows the tank, the size and the place it had.
+void tst_TablaAforo::reopensAsItWasLeft()
+{
+    FormReading::Texts t = tankTexts("1.5", "90", core::Heads::Conical);
+    t.depth = "20";
+    t.slope = "1.5";
+    t.step = "0.5";
+    QRect geometry;
+    {
+        TablaAforo w;
+        w.setTexts(t);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(900, 600);
+        geometry = w.geometry();
+        w.close();
+    }
+    TablaAforo again;
+    again.restoreSettings();
+    QCOMPARE(again.texts(), t);
+    QCOMPARE(again.size(), geometry.size());
+    QCOMPARE(double(again.table().chosen.tank.slope), 1.5);
+}
+
+QTEST_MAIN(tst_TablaAforo)
+#include "tst_tablaaforo.moc"
