@@ -23,7 +23,7 @@ QString header(int column)
     case StrappingModel::Litres:
         return QStringLiteral("Litros");
     case StrappingModel::Percent:
-        return QStringLiteral("% de la capacidad");
+        return QStringLiteral("Capacidad (%)");
     case StrappingModel::LitresPerCm:
         return QStringLiteral("Litros por cm");
     default:

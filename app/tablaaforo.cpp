@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -85,7 +86,7 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     centre->addWidget(left);
     centre->addWidget(right);
     centre->setStretchFactor(1, 1);
-    centre->setSizes({340, 720});
+    centre->setSizes({320, 660});
     setCentralWidget(centre);
     makeActions();
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -356,6 +357,16 @@ void TablaAforo::rowChosen()
     showRow(current.row());
 }
 
+void TablaAforo::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Only a view that has its size can put the marked row in its middle.
+    QTimer::singleShot(0, this, [this] {
+        m_view->scrollTo(m_model->index(std::max(m_model->markedRow(), 0), 0),
+                         QAbstractItemView::PositionAtCenter);
+    });
+}
+
 bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
 {
     // Into the table at the row the sketch shows, not at its first.
@@ -493,6 +504,12 @@ void TablaAforo::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange) {
         Regional::reload();
         formEdited(Field::Length);
+    }
+    // The heads' drawings are in the palette's ink: a new palette draws them anew.
+    if (event->type() == QEvent::PaletteChange) {
+        for (int i = 0; i < m_heads->count(); ++i) {
+            m_heads->setItemIcon(i, headIcon(core::Heads(m_heads->itemData(i).toInt())));
+        }
     }
     QMainWindow::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "regional.h"
 #include "strappingpages.h"
 #include "strappingpreview.h"
+#include "tablaaforo.h"
 
 #include <QMessageBox>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -129,6 +131,23 @@ private:
 };
 
 const QString kNoSpace = QStringLiteral("no queda espacio en el disco");
+
+// Accepts the first message box opened while it lives and keeps its text ("(not a warning)" for
+// any other kind); gone with the test, it catches nothing in the next one.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->icon() == QMessageBox::Warning ? box->text() : "(not a warning)";
+                box->accept();
+            }
+        });
+    }
+    QString said;
+};
 } // namespace
 
 class tst_Output : public QObject
@@ -139,6 +158,9 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void printToAFileOnAFullDisk_data();
     void printToAFileOnAFullDisk();
+    void tableWindowOnAFullDisk_data();
+    void tableWindowOnAFullDisk();
+    void tableWindowToAFifoAndAFolder();
     void specialFiles_data();
     void specialFiles();
     void fifoWithAReaderGetsTheWholeTable();
@@ -228,22 +250,86 @@ void tst_Output::printToAFileOnAFullDisk()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageLayout(StrappingPages::a4());
-    QString said;
-    QTimer::singleShot(0, [&said] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            said = box->icon() == QMessageBox::Warning ? box->text() : "(not a warning)";
-            box->accept();
-        }
-    });
+    const MessageCatcher message;
     QWidget parent;
     printStrappingPages(&parent, StrappingPages(1, 140, 1, "."), &printer);
     if (fits) {
-        QCOMPARE(said, QString());
+        QCOMPARE(message.said, QString());
         QVERIFY(wholePdf(path));
     } else {
-        QVERIFY2(said.contains(kNoSpace) && said.contains(path), qPrintable(said));
+        QVERIFY2(message.said.contains(kNoSpace) && message.said.contains(path),
+                 qPrintable(message.said));
         QCOMPARE(contents(path), old);
     }
+}
+
+void tst_Output::tableWindowOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Guardar CSV") << "guardarCsv"
+                                 << "tabla.csv";
+    QTest::newRow("Guardar PDF") << "guardarPdf"
+                                 << "tabla.pdf";
+    QTest::newRow("Varilla") << "varilla"
+                             << "varilla.pdf";
+}
+
+// The table's window on a disk with 8 KiB left: a message box says why, and the old file stays.
+void tst_Output::tableWindowOnAFullDisk()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    const SmallDisk disk(m_dir.filePath("disco"));
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    const QString path = disk.filePath(name);
+    const QByteArray old = "el fichero de antes\n";
+    QVERIFY(write(path, old));
+    QVERIFY(disk.leaveFree(8 * 1024));
+    TablaAforo window;
+    FormReading::Texts texts;
+    texts.length = "1.46";
+    texts.diameter = "120";
+    texts.heads = core::Heads::Klopper;
+    texts.step = "0.1"; // 1,200 rows: more than the disk has room for
+    window.setTexts(texts);
+    const QMap<QString, bool (TablaAforo::*)(const QString &)> saves = {
+        {"guardarCsv", &TablaAforo::saveCsv},
+        {"guardarPdf", &TablaAforo::savePdf},
+        {"varilla", &TablaAforo::saveDipstick}};
+    QVERIFY(window.action(action) != nullptr);
+    const MessageCatcher message;
+    QVERIFY(!(window.*saves[action])(path));
+    QVERIFY2(message.said.contains(kNoSpace) && message.said.contains(path),
+             qPrintable(message.said));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
+}
+
+// A FIFO with a reader gets the table straight; a folder is refused with a message.
+void tst_Output::tableWindowToAFifoAndAFolder()
+{
+    TablaAforo window;
+    const QString fifo = m_dir.filePath("ventana.fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QByteArray read;
+    std::thread reader([&read, fifo] {
+        QFile f(fifo);
+        if (f.open(QIODevice::ReadOnly)) {
+            read = f.readAll();
+        }
+    });
+    const bool saved = window.saveCsv(fifo);
+    reader.join();
+    QVERIFY(saved);
+    QVERIFY(read.startsWith("altura_cm,litros,porcentaje\r\n"));
+    QVERIFY(read.endsWith("100,1309.00,100.00\r\n"));
+
+    const MessageCatcher message;
+    QVERIFY(!window.saveCsv(m_dir.path()));
+    QVERIFY2(message.said.contains("carpeta"), qPrintable(message.said));
 }
 
 void tst_Output::specialFiles_data()

@@ -286,7 +286,7 @@ void tst_TablaAforo::copyPutsTheWholeTableOnTheClipboard()
     w.action("copiar")->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines.first(), QString("Altura (cm)\tLitros\t% de la capacidad\tLitros por cm\t"
+    QCOMPARE(lines.first(), QString("Altura (cm)\tLitros\tCapacidad (%)\tLitros por cm\t"
                                     "Litros hasta lleno"));
     QCOMPARE(lines[6], QString("50\t654.50\t50.00\t17.85\t654.50"));
     QCOMPARE(lines.last(), QString("100\t1309.00\t100.00\t0.00\t0.00"));

@@ -19,7 +19,7 @@ import pyatspi
 from e2e import App, Failure, PROGRAM, CASE, ARTIFACTS, expect, wait_for, window_id, xdotool
 
 TITLE = "Tabla de aforo"
-HEADERS = ["Altura (cm)", "Litros", "% de la capacidad", "Litros por cm", "Litros hasta lleno"]
+HEADERS = ["Altura (cm)", "Litros", "Capacidad (%)", "Litros por cm", "Litros hasta lleno"]
 # The figures are compared as text: every process reads numbers with the same separators.
 LOCALE = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
