@@ -196,8 +196,8 @@ void tst_TablaAforo::figuresAgainstTextbookVolumes_data()
     QTest::addColumn<double>("R");
     QTest::addColumn<double>("L");
     QTest::addColumn<bool>("sphere");
-    QTest::newRow("flat-headed cylinder") << tankTexts("2", "80", core::Heads::Flat) << 0.4 << 2.0
-                                          << false;
+    QTest::newRow("flat-headed cylinder")
+        << tankTexts("2", "80", core::Heads::Flat) << 0.4 << 2.0 << false;
     QTest::newRow("sphere") << tankTexts("0", "150") << 0.75 << 0.0 << true;
 }
 
@@ -220,8 +220,8 @@ void tst_TablaAforo::figuresAgainstTextbookVolumes()
         const double h = number(m.text(row, StrappingModel::Height)) / 100;
         const double litres =
             sphere ? std::numbers::pi * h * h * (3 * R - h) / 3 * 1000
-                   : (R * R * std::acos((R - h) / R) - (R - h) * std::sqrt(2 * R * h - h * h)) *
-                         L * 1000;
+                   : (R * R * std::acos((R - h) / R) - (R - h) * std::sqrt(2 * R * h - h * h)) * L *
+                         1000;
         // The free surface's area times one centimetre.
         const double perCm = sphere ? std::numbers::pi * h * (2 * R - h) * 10
                                     : 2 * std::sqrt(h * (2 * R - h)) * L * 10;
@@ -249,11 +249,10 @@ void tst_TablaAforo::csvIsTheCommandsOwn_data()
     klopper.dipPoint = "0.3";
     klopper.step = "2.5";
     QTest::newRow("tilted Klöpper")
-        << klopper
-        << QStringList{"-l", "1.46", "-d", "120", "-f", "klopper", "-i", "2", "--punto", "0.3",
-                       "-p", "2.5"};
-    QTest::newRow("the simulation's tank") << tankTexts("3", "150")
-                                           << QStringList{"-l", "3", "-d", "150"};
+        << klopper << QStringList{"-l", "1.46", "-d",      "120", "-f", "klopper",
+                                  "-i", "2",    "--punto", "0.3", "-p", "2.5"};
+    QTest::newRow("the simulation's tank")
+        << tankTexts("3", "150") << QStringList{"-l", "3", "-d", "150"};
 }
 
 // Guardar CSV writes the bytes the aforo command writes for the same tank.
