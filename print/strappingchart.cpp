@@ -66,7 +66,7 @@ StrappingChart::Frame StrappingChart::frameIn(const QRectF &area) const
 {
     Frame c;
     c.area = area;
-    const double full = double(m_source.fullLitres);
+    const auto full = double(m_source.fullLitres);
     const double top = double(m_source.topHundredths) / 100;
     c.xStep = ChartScale::niceStep(top, 10);
     c.xMax = ChartScale::ceilToStep(top, c.xStep);
