@@ -6,6 +6,7 @@
 #include "containeraccessible.h"
 #include "drggaug.h"
 #include "frames.h"
+#include "lineeditaccessible.h"
 #include "memoaccessible.h"
 #include "notebookaccessible.h"
 #include "spineditaccessible.h"
@@ -16,6 +17,7 @@
 #include "valueaccessible.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
@@ -45,6 +47,19 @@ QAccessibleInterface *dragGauge(const QString &className, QObject *object)
                                 [g] { return g->MaxValue(); },
                                 [g] { return QStringLiteral("%1 %").arg(g->CurrentPercent()); },
                                 [g](int v) { g->setCurValue(v); }, nullptr});
+}
+
+// Every other edit box that shows its text: the text interfaces read it whole. A password box
+// keeps Qt's own, which tells no text.
+QAccessibleInterface *lineEdit(const QString &className, QObject *object)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (className != QLatin1String("QLineEdit") || edit == nullptr ||
+        edit->echoMode() != QLineEdit::Normal ||
+        qobject_cast<TSpinEdit *>(object->parent()) != nullptr) {
+        return nullptr;
+    }
+    return new LineEditAccessible(edit);
 }
 
 // The edit box inside a spin edit: a plain widget, out of the tree, whose text the spin button
@@ -84,6 +99,7 @@ void install()
     installAccessibleAs<TPlayFrame, QAccessibleWidget, QAccessible::Graphic>();
     installAccessibleAs<TSpinEdit, SpinEditAccessible>();
     installAccessibleFactory<spinEditBox>();
+    installAccessibleFactory<lineEdit>();
     installAccessibleAs<QPlainTextEdit, MemoAccessible>();
     installAccessibleAs<Announcer, AnnouncerAccessible>();
     installAccessibleFactory<levelBar>();

@@ -32,9 +32,15 @@ TSpinEdit *SpinEditAccessible::spin() const
     return static_cast<TSpinEdit *>(widget());
 }
 
-QLineEdit *SpinEditAccessible::edit() const
+QLineEdit *SpinEditAccessible::textBox() const
 {
     return spin()->editor();
+}
+
+// The whole text selected as the focus comes, for typing over, is no news.
+bool SpinEditAccessible::selectionHidden() const
+{
+    return spin()->selectedOnFocus();
 }
 
 void *SpinEditAccessible::interface_cast(QAccessible::InterfaceType t)
@@ -73,98 +79,4 @@ void SpinEditAccessible::doAction(const QString &name)
     } else {
         QAccessibleWidget::doAction(name);
     }
-}
-
-void SpinEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && selectionCount() == 1) {
-        *startOffset = edit()->selectionStart();
-        *endOffset = edit()->selectionEnd();
-    }
-}
-
-int SpinEditAccessible::selectionCount() const
-{
-    return edit()->hasSelectedText() && !spin()->selectedOnFocus() ? 1 : 0;
-}
-
-void SpinEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
-
-void SpinEditAccessible::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0) {
-        edit()->deselect();
-    }
-}
-
-void SpinEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex == 0) {
-        const int start = std::clamp(startOffset, 0, characterCount());
-        edit()->setSelection(start, std::clamp(endOffset, start, characterCount()) - start);
-    }
-}
-
-int SpinEditAccessible::cursorPosition() const
-{
-    return edit()->cursorPosition();
-}
-
-void SpinEditAccessible::setCursorPosition(int position)
-{
-    edit()->setCursorPosition(position);
-}
-
-QString SpinEditAccessible::text(int startOffset, int endOffset) const
-{
-    const QString all = edit()->text();
-    const int start = std::clamp(startOffset, 0, int(all.size()));
-    const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
-    return all.mid(start, end - start);
-}
-
-int SpinEditAccessible::characterCount() const
-{
-    return int(edit()->text().size());
-}
-
-// Where the character is drawn, on the screen: measured from the caret, one letter wide.
-QRect SpinEditAccessible::characterRect(int offset) const
-{
-    if (offset < 0 || offset >= characterCount()) {
-        return {};
-    }
-    const QLineEdit *e = edit();
-    const QFontMetrics metrics = e->fontMetrics();
-    const QRect caret = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() - metrics.horizontalAdvance(e->text().left(e->cursorPosition())) +
-                  metrics.horizontalAdvance(e->text().left(offset));
-    return {e->mapToGlobal(QPoint(x, caret.y())),
-            QSize(metrics.horizontalAdvance(e->text().at(offset)), caret.height())};
-}
-
-int SpinEditAccessible::offsetAtPoint(const QPoint &point) const
-{
-    const QPoint inside = edit()->mapFromGlobal(point);
-    return edit()->rect().contains(inside) ? edit()->cursorPositionAt(inside) : -1;
-}
-
-void SpinEditAccessible::scrollToSubstring(int startIndex, int endIndex)
-{
-    setSelection(0, startIndex, endIndex);
-}
-
-void SpinEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    if (edit()->isReadOnly()) {
-        return;
-    }
-    QString all = edit()->text();
-    const int start = std::clamp(startOffset, 0, int(all.size()));
-    const int end = std::clamp(endOffset, start, int(all.size()));
-    edit()->setText(all.replace(start, end - start, text));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plaintextaccessible.h"
+#include "lineedittext.h"
 
 #include "valueaccessible.h"
 
@@ -13,12 +13,13 @@ class TSpinEdit;
 // its two arrow buttons, and the text of its edit box as its own text, read and edited there. The
 // edit box itself is left out, with no text to tell: its selection events would be read as the
 // field's.
-class SpinEditAccessible : public ValueAccessible, public PlainTextAccessible
+class SpinEditAccessible : public ValueAccessible, public LineEditText
 {
 public:
     explicit SpinEditAccessible(TSpinEdit *spin);
 
     void *interface_cast(QAccessible::InterfaceType t) override;
+    using LineEditText::text;
     using ValueAccessible::text;
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -28,23 +29,10 @@ public:
     QString localizedActionName(const QString &name) const override;
     void doAction(const QString &name) override;
 
-    // The text, as the edit box tells it.
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint &point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-
-    void replaceText(int startOffset, int endOffset, const QString &text) override;
+protected:
+    QLineEdit *textBox() const override;
+    bool selectionHidden() const override;
 
 private:
     TSpinEdit *spin() const;
-    QLineEdit *edit() const;
 };

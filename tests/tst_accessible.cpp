@@ -9,6 +9,8 @@
 #include "ttabbednotebook.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -44,6 +46,7 @@ private slots:
     void keysTurnThePagesAndTheFocusFollows_data();
     void keysTurnThePagesAndTheFocusFollows();
     void memoIsOneText();
+    void editBoxIsOneTextButAPasswordIsNot();
     void volumeIsSpokenOnceAfterABurst();
     void pageTurnedFromOutsideIsSpoken_data();
     void pageTurnedFromOutsideIsSpoken();
@@ -193,6 +196,36 @@ void tst_Accessible::memoIsOneText()
     iface->editableTextInterface()->deleteText(0, 4);
     iface->editableTextInterface()->insertText(100, QStringLiteral("."));
     QCOMPARE(memo.toPlainText(), QStringLiteral("vasija\ncilíndrica."));
+}
+
+// A plain edit box's text is one run, so a reader reads "100" whole; a password box tells nothing.
+void tst_Accessible::editBoxIsOneTextButAPasswordIsNot()
+{
+    Accessibility::install();
+    QWidget form;
+    auto *caption = new QLabel(QStringLiteral("&Diámetro (cm):"), &form);
+    auto *edit = new QLineEdit(QStringLiteral("100"), &form);
+    caption->setBuddy(edit);
+    auto *secret = new QLineEdit(QStringLiteral("clave"), &form);
+    secret->setEchoMode(QLineEdit::Password);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(iface && iface->textInterface() && iface->editableTextInterface());
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Diámetro (cm):"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("100"));
+    QVERIFY(iface->state().editable);
+    int start = -1;
+    int end = -1;
+    iface->textInterface()->attributes(1, &start, &end);
+    QCOMPARE(QPoint(start, end), QPoint(0, 3));
+    iface->editableTextInterface()->replaceText(1, 3, QStringLiteral("20"));
+    QCOMPARE(edit->text(), QStringLiteral("120"));
+    QAccessibleInterface *hidden = QAccessible::queryAccessibleInterface(secret);
+    QVERIFY(hidden);
+    QVERIFY(hidden->text(QAccessible::Value) != QStringLiteral("clave"));
+    if (QAccessibleTextInterface *text = hidden->textInterface()) {
+        QVERIFY(text->text(0, -1) != QStringLiteral("clave"));
+    }
 }
 
 // Three quick steps are spoken once, after they settle, as the window shows the volume; the

@@ -153,8 +153,9 @@ def table_steps(session):
         steps.append(name)
         return words
 
-    step("the first field", ["Tab"], "Diámetro (cm)", "100")
-    step("back to the length", ["shift+Tab"], "Longitud (m)", "1")
+    # Each field's whole text: Qt's own interface made Orca stop one character short.
+    step("the first field", ["Tab"], "Diámetro (cm)", "100 seleccionado.")
+    step("back to the length", ["shift+Tab"], "Longitud (m)", "1 seleccionado.")
     step("a bad length", ["End", "type:x"], "Debe ser la longitud en metros, de 0 en adelante")
     step("mended", ["BackSpace"], "retroceso")
     step("the heads", ["Tab", "Tab"], "Fondos")
