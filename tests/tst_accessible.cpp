@@ -47,6 +47,8 @@ private slots:
     void keysTurnThePagesAndTheFocusFollows();
     void memoIsOneText();
     void editBoxIsOneTextButAPasswordIsNot();
+    void textUnitsAroundEveryOffset_data();
+    void textUnitsAroundEveryOffset();
     void volumeIsSpokenOnceAfterABurst();
     void pageTurnedFromOutsideIsSpoken_data();
     void pageTurnedFromOutsideIsSpoken();
@@ -225,6 +227,72 @@ void tst_Accessible::editBoxIsOneTextButAPasswordIsNot()
     QVERIFY(hidden->text(QAccessible::Value) != QStringLiteral("clave"));
     if (QAccessibleTextInterface *text = hidden->textInterface()) {
         QVERIFY(text->text(0, -1) != QStringLiteral("clave"));
+    }
+}
+
+void tst_Accessible::textUnitsAroundEveryOffset_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastWord");
+    QTest::newRow("edit box, one figure") << "edit"
+                                          << "2"
+                                          << "2";
+    QTest::newRow("edit box, two words") << "edit"
+                                         << "1,5 metros"
+                                         << "metros";
+    QTest::newRow("edit box, empty") << "edit"
+                                     << ""
+                                     << "";
+    QTest::newRow("spin edit") << "spin"
+                               << "150"
+                               << "150";
+    QTest::newRow("memo, two lines") << "memo"
+                                     << "Una cuba\ncilíndrica."
+                                     << ".";
+}
+
+// A reader asks for the character, word, sentence or line at, before and after any offset, the
+// end of the text included (where Qt's own search never returned): each answer is a piece of the
+// text, in order.
+void tst_Accessible::textUnitsAroundEveryOffset()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, lastWord);
+    Accessibility::install();
+    QLineEdit edit(text);
+    TSpinEdit spin;
+    spin.editor()->setText(text);
+    QPlainTextEdit memo(text);
+    QWidget *control = kind == "edit"   ? static_cast<QWidget *>(&edit)
+                       : kind == "spin" ? static_cast<QWidget *>(&spin)
+                                        : static_cast<QWidget *>(&memo);
+    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(control)->textInterface();
+    QVERIFY(t);
+    const int length = int(text.size());
+    QCOMPARE(t->characterCount(), length);
+    const QAccessible::TextBoundaryType types[] = {
+        QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (const auto type : types) {
+        for (int offset = 0; offset <= length; ++offset) {
+            const QString where = QString("type %1, offset %2").arg(type).arg(offset);
+            int s = -1, e = -1, bs = -1, be = -1, as = -1, ae = -1;
+            const QString at = t->textAtOffset(offset, type, &s, &e);
+            QVERIFY2(0 <= s && s <= e && e <= length && at == text.mid(s, e - s),
+                     qPrintable(where));
+            const QString before = t->textBeforeOffset(offset, type, &bs, &be);
+            QVERIFY2(be <= s && before == text.mid(bs, be - bs), qPrintable(where));
+            const QString after = t->textAfterOffset(offset, type, &as, &ae);
+            QVERIFY2(as >= e && ae <= length && after == text.mid(as, ae - as), qPrintable(where));
+        }
+    }
+    int s = -1, e = -1;
+    QCOMPARE(t->textAtOffset(length, QAccessible::WordBoundary, &s, &e), lastWord);
+    if (kind == "memo") {
+        QCOMPARE(t->textAtOffset(10, QAccessible::LineBoundary, &s, &e), QString("cilíndrica."));
+        QCOMPARE(t->textBeforeOffset(10, QAccessible::LineBoundary, &s, &e), QString("Una cuba\n"));
     }
 }
 
