@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace FormReading {
 
@@ -70,101 +71,92 @@ std::optional<Options::Read> within(const QString &text, const QString &what,
 struct Reader
 {
     const Texts &texts;
-    Refusal &refusal;
+    std::vector<Refusal> &refusals;
 
+    // The field's number, or its refusal added to the others.
     std::optional<Options::Read> field(Field f, const QString &text, const QString &what,
                                        const std::function<bool(long double)> &fits)
     {
-        const auto read = within(text, what, fits, refusal.reason);
-        refusal.field = f;
+        QString reason;
+        auto read = within(text, what, fits, reason);
+        if (!read) {
+            refusals.push_back({f, reason, false});
+        }
         return read;
     }
 
-    bool refuse(Field f, const QString &reason, bool wholeTank = false)
-    {
-        refusal = {f, reason, wholeTank};
-        return false;
-    }
+    void refuseTank(Field f, const QString &reason) { refusals.push_back({f, reason, true}); }
 
-    bool depth(Table &table)
+    // The heads' depth in metres, -1 for the shape's own; none when refused. The diameter, when
+    // known, bounds a cap's.
+    std::optional<long double> depth(std::optional<long double> diameter)
     {
-        core::Tank &t = table.chosen.tank;
-        if (!takesDepth(t.heads) || (!needsDepth(t.heads) && texts.depth.trimmed().isEmpty())) {
-            t.depth = -1;
-            return true;
+        if (!takesDepth(texts.heads) ||
+            (!needsDepth(texts.heads) && texts.depth.trimmed().isEmpty())) {
+            return -1;
         }
-        const long double radiusCm = t.diameter * 50;
-        const bool cap = t.heads == Heads::SphericalCap;
+        const bool cap = texts.heads == Heads::SphericalCap && diameter;
+        const long double radiusCm = diameter.value_or(0) * 50;
         const auto depth = field(
             Field::Depth, texts.depth,
             cap ? QStringLiteral("la profundidad en centímetros, de más de 0 hasta el radio, %1")
                       .arg(decimalText(radiusCm))
                 : QStringLiteral("la profundidad en centímetros, un número mayor que 0"),
             [&](long double v) { return v > 0 && v < 1e12L && (!cap || v <= radiusCm); });
-        t.depth = depth ? depth->value / 100 : -1;
-        return depth.has_value();
+        return depth ? std::optional(depth->value / 100) : std::nullopt;
     }
 
-    bool tilt(Table &table)
+    std::optional<long double> slope()
     {
-        core::Tank &t = table.chosen.tank;
-        if (!texts.slope.trimmed().isEmpty()) {
-            const auto slope =
-                field(Field::Slope, texts.slope, QStringLiteral("un número de -10 a 10 (%)"),
-                      [](long double v) { return v >= -10 && v <= 10; });
-            if (!slope) {
-                return false;
-            }
-            t.slope = slope->value;
+        if (texts.slope.trimmed().isEmpty()) {
+            return 0;
         }
-        if (!texts.dipPoint.trimmed().isEmpty()) {
-            const long double L = t.length;
-            const auto dip = field(
-                Field::DipPoint, texts.dipPoint,
-                QStringLiteral("un número de 0 a %1, la longitud en metros").arg(decimalText(L)),
-                [L](long double v) { return v >= 0 && v <= L; });
-            if (!dip) {
-                return false;
-            }
-            t.dipPoint = dip->value;
-        }
-        return true;
+        const auto slope =
+            field(Field::Slope, texts.slope, QStringLiteral("un número de -10 a 10 (%)"),
+                  [](long double v) { return v >= -10 && v <= 10; });
+        return slope ? std::optional(slope->value) : std::nullopt;
     }
 
-    bool size(Table &table)
+    // The dip point in metres, -1 for the middle; the length, when known, bounds it.
+    std::optional<long double> dipPoint(std::optional<long double> length)
+    {
+        if (texts.dipPoint.trimmed().isEmpty()) {
+            return -1;
+        }
+        const long double L = length.value_or(1e12L);
+        const auto dip = field(
+            Field::DipPoint, texts.dipPoint,
+            length
+                ? QStringLiteral("un número de 0 a %1, la longitud en metros").arg(decimalText(L))
+                : QStringLiteral("un número de 0 a la longitud, en metros"),
+            [L](long double v) { return v >= 0 && v <= L; });
+        return dip ? std::optional(dip->value) : std::nullopt;
+    }
+
+    // Checks of the tank as a whole, once every field is right.
+    bool fits(const Table &table)
     {
         const long double capacity = core::capacity(table.chosen.tank);
         if (!(capacity > 0)) {
-            return refuse(Field::Length,
-                          QStringLiteral("Sin longitud y con fondos planos el depósito no guarda "
-                                         "nada."),
-                          true);
-        }
-        if (capacity * 1000 >= core::kMostTableLitres) {
-            return refuse(Field::Diameter,
-                          QStringLiteral("El depósito pasa de mil billones de litros, más de lo "
-                                         "que se calcula al céntimo."),
-                          true);
-        }
-        return true;
-    }
-
-    bool step(Table &table)
-    {
-        const auto step = field(Field::Step, texts.step,
-                                QStringLiteral("el paso en centímetros, de 0%1 en adelante")
-                                    .arg(Regional::decimalSeparator() + QStringLiteral("01")),
-                                [](long double v) { return v >= 0.01L && v < 1e12L; });
-        if (!step) {
+            refuseTank(Field::Length,
+                       QStringLiteral("Sin longitud y con fondos planos el depósito no guarda "
+                                      "nada."));
             return false;
         }
-        table.step = *step;
+        if (capacity * 1000 >= core::kMostTableLitres) {
+            refuseTank(Field::Diameter,
+                       QStringLiteral("El depósito pasa de mil billones de litros, más de lo "
+                                      "que se calcula al céntimo."));
+            return false;
+        }
         const std::int64_t rows = TableFiles::rowCount(table.chosen, table.step);
         if (rows > core::kMostStrappingRows) {
-            return refuse(Field::Step, QStringLiteral("Con este paso la tabla tendría %1 filas, y "
-                                                      "no puede pasar de %2.")
-                                           .arg(rows)
-                                           .arg(core::kMostStrappingRows));
+            refuseTank(Field::Step, QStringLiteral("La tabla tendría %1 filas, y no puede pasar "
+                                                   "de %2: aumente el paso o reduzca el "
+                                                   "diámetro.")
+                                        .arg(rows)
+                                        .arg(core::kMostStrappingRows));
+            return false;
         }
         return true;
     }
@@ -181,18 +173,25 @@ bool needsDepth(core::Heads heads)
     return heads == Heads::Conical || heads == Heads::SphericalCap;
 }
 
-std::optional<Table> read(const Texts &texts, Refusal &refusal)
+std::optional<Table> read(const Texts &texts, std::vector<Refusal> &refusals)
 {
-    Reader r{texts, refusal};
+    refusals.clear();
+    Reader r{texts, refusals};
     const auto length = r.field(Field::Length, texts.length,
                                 QStringLiteral("la longitud en metros, de 0 en adelante"),
                                 [](long double v) { return v >= 0 && v < 1e12L; });
     const auto diameter =
-        length ? r.field(Field::Diameter, texts.diameter,
-                         QStringLiteral("el diámetro interior en centímetros, mayor que 0"),
-                         [](long double v) { return v > 0 && v < 1e12L; })
-               : std::nullopt;
-    if (!diameter) {
+        r.field(Field::Diameter, texts.diameter,
+                QStringLiteral("el diámetro interior en centímetros, mayor que 0"),
+                [](long double v) { return v > 0 && v < 1e12L; });
+    const auto depth = r.depth(diameter ? std::optional(diameter->value / 100) : std::nullopt);
+    const auto slope = r.slope();
+    const auto dipPoint = r.dipPoint(length ? std::optional(length->value) : std::nullopt);
+    const auto step = r.field(Field::Step, texts.step,
+                              QStringLiteral("el paso en centímetros, de 0%1 en adelante")
+                                  .arg(Regional::decimalSeparator() + QStringLiteral("01")),
+                              [](long double v) { return v >= 0.01L && v < 1e12L; });
+    if (!refusals.empty()) {
         return std::nullopt;
     }
     Table table;
@@ -200,17 +199,25 @@ std::optional<Table> read(const Texts &texts, Refusal &refusal)
     t.length = length->value;
     t.diameter = diameter->value / 100;
     t.heads = texts.heads;
-    if (!r.depth(table) || !r.tilt(table) || !r.size(table)) {
-        return std::nullopt;
-    }
+    t.depth = *depth;
+    t.slope = *slope;
+    t.dipPoint = *dipPoint;
     table.chosen.capsule =
         t.heads == Heads::Hemispherical && t.slope == 0 && length->whole && diameter->whole;
     table.chosen.lengthM = length->whole.value_or(0);
     table.chosen.diameterCm = diameter->whole.value_or(0);
-    if (!r.step(table)) {
+    table.step = *step;
+    if (!r.fits(table)) {
         return std::nullopt;
     }
-    refusal = {};
+    return table;
+}
+
+std::optional<Table> read(const Texts &texts, Refusal &refusal)
+{
+    std::vector<Refusal> refusals;
+    auto table = read(texts, refusals);
+    refusal = refusals.empty() ? Refusal{} : refusals.front();
     return table;
 }
 

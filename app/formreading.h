@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The "Tabla de aforo" window's form as text, read into a tank and the table's step: the same
 // tanks and ranges as the commands', each refusal said for the field it concerns.
@@ -44,7 +45,10 @@ struct Refusal
 bool takesDepth(core::Heads heads);
 bool needsDepth(core::Heads heads);
 
-// The tank and step, or why not, and which field says so.
+// The tank and step, or why not: a refusal for every field at fault, or one for the tank as a
+// whole when each field is right on its own.
+std::optional<Table> read(const Texts &texts, std::vector<Refusal> &refusals);
+// The same, with the first refusal only.
 std::optional<Table> read(const Texts &texts, Refusal &refusal);
 
 } // namespace FormReading

@@ -97,7 +97,7 @@ QString headsLabel(core::Heads heads)
     case core::Heads::Korbbogen:
         return QStringLiteral("Korbbogen (DIN 28013)");
     case core::Heads::Asme:
-        return QStringLiteral("ASME (F&D)");
+        return QStringLiteral("ASME (100-6)");
     }
     return {};
 }

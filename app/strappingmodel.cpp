@@ -72,8 +72,11 @@ long double StrappingModel::litresAt(int row) const
     return litres;
 }
 
-// The slope of the curve: the litres one more centimetre of liquid would add there, from the
-// volume a tenth of a millionth of the diameter above and below (one side only at the ends).
+// The slope of the curve: the litres a centimetre of liquid holds at that height (the free
+// surface's area times a centimetre), from the volumes a ten-millionth of the diameter above and
+// below. At either end only one side is there, and near a level tank's bottom or top, where the
+// surface narrows to nothing, a one-sided difference overshoots by the square root of its span;
+// two spans, one four times the other, cancel that root.
 long double StrappingModel::litresPerCm(int row) const
 {
     long double &perCm = m_perCm[std::size_t(row)];
@@ -81,10 +84,18 @@ long double StrappingModel::litresPerCm(int row) const
         const long double h = static_cast<long double>(hundredthsAt(row)) / 10000;
         const long double top = static_cast<long double>(m_source.topHundredths) / 10000;
         const long double d = m_tank.diameter * 1e-7L;
-        const long double below = std::max(h - d, 0.0L);
-        const long double above = std::min(h + d, top);
-        perCm = (core::volumeAt(m_tank, above) - core::volumeAt(m_tank, below)) / (above - below) *
-                10; // m³ per m is 1000 litres per 100 cm
+        const auto at = [this](long double x) { return core::volumeAt(m_tank, x); };
+        long double perMetre = 0; // m³ per m
+        if (h > 0 && h < top) {
+            const long double below = std::max(h - d, 0.0L);
+            const long double above = std::min(h + d, top);
+            perMetre = (at(above) - at(below)) / (above - below);
+        } else {
+            const long double inward = h <= 0 ? d : -d;
+            const auto slope = [&](long double span) { return (at(h + span) - at(h)) / span; };
+            perMetre = 2 * slope(inward) - slope(4 * inward);
+        }
+        perCm = std::max(perMetre, 0.0L) * 10; // m³ per m is 1000 litres per 100 cm
     }
     return perCm;
 }

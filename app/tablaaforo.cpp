@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,10 +33,17 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using FormReading::Field;
 
@@ -50,6 +58,46 @@ std::size_t at(Field f)
 // ~/.config/nivel-deposito/tabla-de-aforo.conf
 const QString kSettingsFolder = QStringLiteral("nivel-deposito");
 const QString kSettingsName = QStringLiteral("tabla-de-aforo");
+
+// The form's fields as the settings name them.
+const std::pair<QString, QString FormReading::Texts::*> kKeys[] = {
+    {QStringLiteral("longitud"), &FormReading::Texts::length},
+    {QStringLiteral("diametro"), &FormReading::Texts::diameter},
+    {QStringLiteral("profundidad"), &FormReading::Texts::depth},
+    {QStringLiteral("inclinacion"), &FormReading::Texts::slope},
+    {QStringLiteral("punto"), &FormReading::Texts::dipPoint},
+    {QStringLiteral("paso"), &FormReading::Texts::step},
+};
+
+// Numbers are kept with a full stop, so that a tank saved in one locale reads in another.
+QString storedNumber(QString text)
+{
+    return text.replace(Regional::decimalSeparator(), QStringLiteral("."));
+}
+
+QString shownNumber(QString text)
+{
+    return text.replace(QLatin1Char('.'), Regional::decimalSeparator());
+}
+
+// Whether the path is a FIFO that nobody reads: writing to it would hold the window until
+// someone did.
+bool fifoWithoutReader(const QString &path)
+{
+    struct stat s
+    {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &s) != 0 || !S_ISFIFO(s.st_mode)) {
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENXIO;
+    }
+    ::close(fd);
+    return false;
+}
 } // namespace
 
 TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
@@ -65,12 +113,14 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_view->horizontalHeader()->setStretchLastSection(true);
     // Rows of one height: the view then never measures the rows nobody scrolls to.
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->setWordWrap(false);
     m_view->installEventFilter(this);
+    // Tab leaves the table, as it leaves any other control; the arrows move between cells.
+    m_view->setTabKeyNavigation(false);
     m_curve = new StrappingCurve;
     m_sketch = new TankSketch;
     m_spoken = new Announcer(this);
@@ -92,6 +142,7 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TablaAforo::rowChosen);
     resize(980, 640);
+    setMinimumSize(720, 480);
     setTexts(FormReading::Texts{});
 }
 
@@ -177,25 +228,25 @@ void TablaAforo::makeActions()
         connect(a, &QAction::triggered, this, work);
         return a;
     };
-    const auto saving = [this](const QString &title, const QString &filter, const QString &suffix,
+    const auto saving = [this](const QString &title, const QString &filter, const QString &name,
                                bool (TablaAforo::*save)(const QString &)) {
-        return [=, this] { askPath(title, filter, suffix, save); };
+        return [=, this] { askPath(title, filter, name, save); };
     };
     QAction *csv =
         make(QStringLiteral("guardarCsv"), QStringLiteral("Guardar &CSV…"),
              QStringLiteral("document-save"), QKeySequence::Save,
              saving(QStringLiteral("Guardar la tabla en CSV"), QStringLiteral("Tabla CSV (*.csv)"),
-                    QStringLiteral(".csv"), &TablaAforo::saveCsv));
+                    QStringLiteral("tabla-de-aforo.csv"), &TablaAforo::saveCsv));
     QAction *pdf =
         make(QStringLiteral("guardarPdf"), QStringLiteral("Guardar &PDF…"),
-             QStringLiteral("document-save-as"), QKeySequence::SaveAs,
+             QStringLiteral("document-save-as"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              saving(QStringLiteral("Guardar la tabla en PDF"), QStringLiteral("PDF (*.pdf)"),
-                    QStringLiteral(".pdf"), &TablaAforo::savePdf));
+                    QStringLiteral("tabla-de-aforo.pdf"), &TablaAforo::savePdf));
     QAction *dipstick =
         make(QStringLiteral("varilla"), QStringLiteral("&Varilla…"),
              QStringLiteral("document-export"), QKeySequence(),
              saving(QStringLiteral("Guardar la varilla en PDF"), QStringLiteral("PDF (*.pdf)"),
-                    QStringLiteral(".pdf"), &TablaAforo::saveDipstick));
+                    QStringLiteral("varilla.pdf"), &TablaAforo::saveDipstick));
     dipstick->setToolTip(QStringLiteral("La escala de la varilla a tamaño real, en PDF"));
     QAction *previewIt =
         make(QStringLiteral("vistaPrevia"), QStringLiteral("Vista p&revia"),
@@ -275,11 +326,18 @@ void TablaAforo::formEdited(Field edited)
     m_edits[at(Field::Depth)]->setPlaceholderText(
         t.heads == core::Heads::Elliptical ? QStringLiteral("la cuarta parte del diámetro")
                                            : QString());
-    FormReading::Refusal refusal;
-    const auto table = FormReading::read(t, refusal);
-    showRefusal(refusal, edited);
+    std::vector<FormReading::Refusal> refusals;
+    const auto table = FormReading::read(t, refusals);
+    showRefusals(refusals, edited);
+    // What is saved, printed or copied is always what the form says.
+    for (const QString &name :
+         {QStringLiteral("guardarCsv"), QStringLiteral("guardarPdf"), QStringLiteral("varilla"),
+          QStringLiteral("vistaPrevia"), QStringLiteral("imprimir"), QStringLiteral("copiar")}) {
+        action(name)->setEnabled(table.has_value());
+    }
     if (table) {
         m_table = *table;
+        m_accepted = t;
         showTable();
     }
 }
@@ -302,23 +360,36 @@ void TablaAforo::headsChosen()
     formEdited(Field::Heads);
 }
 
-void TablaAforo::showRefusal(const FormReading::Refusal &refusal, Field edited)
+void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals, Field edited)
 {
-    // A refusal of the tank as a whole stands where the user is typing.
-    const Field at = refusal.wholeTank ? edited : refusal.field;
+    std::array<QString, 7> reasons;
+    for (const FormReading::Refusal &r : refusals) {
+        // A refusal of the tank as a whole stands where the user is typing.
+        QString &reason = reasons[at(r.wholeTank ? edited : r.field)];
+        reason = reason.isEmpty() ? r.reason : reason;
+    }
     for (std::size_t i = 0; i < m_reasons.size(); ++i) {
-        const bool here = !refusal.reason.isEmpty() && i == ::at(at);
-        QLabel *reason = m_reasons[i];
-        if (reason->text() == (here ? refusal.reason : QString()) && reason->isVisible() == here) {
+        QLabel *label = m_reasons[i];
+        if (label->text() == reasons[i]) {
             continue;
         }
-        reason->setText(here ? refusal.reason : QString());
-        reason->setVisible(here);
+        label->setText(reasons[i]);
+        label->setVisible(!reasons[i].isEmpty());
         QWidget *field = m_edits[i] != nullptr ? static_cast<QWidget *>(m_edits[i]) : m_heads;
-        field->setAccessibleDescription(here ? refusal.reason : QString());
-        if (here) {
-            m_spoken->announce(refusal.reason);
+        field->setAccessibleDescription(reasons[i]);
+    }
+    // The reason for the field being typed in is spoken; another's, when that one is right.
+    const auto spoken =
+        std::find_if(reasons.begin(), reasons.end(), [](const QString &r) { return !r.isEmpty(); });
+    const QString &here = reasons[at(edited)];
+    if (!here.isEmpty() || spoken != reasons.end()) {
+        const QString text = here.isEmpty() ? *spoken : here;
+        if (text != m_spokenRefusal) {
+            m_spoken->announce(text);
         }
+        m_spokenRefusal = text;
+    } else {
+        m_spokenRefusal.clear();
     }
 }
 
@@ -329,13 +400,35 @@ void TablaAforo::showTable()
     m_model->setTable(m_table.chosen.tank, source, step);
     m_sketch->setTank(m_table.chosen.tank);
     m_curve->setSource(source);
+    fitColumns();
     // The row at the reading chosen before, or the nearest below it; half full to begin with.
     const int last = m_model->rowCount() - 1;
     const int row = m_reading < 0 ? last / 2 : int(std::min<std::int64_t>(m_reading / step, last));
     showRow(row);
-    m_view->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
+    centreMarkedRow();
     if (m_view->hasFocus()) {
         m_view->setCurrentIndex(m_model->index(row, 0));
+    }
+}
+
+// Each column as wide as its header or its widest figure, which stands in the first, the middle
+// or the last row; the view measures no other row.
+void TablaAforo::fitColumns()
+{
+    QFont bold = m_view->horizontalHeader()->font();
+    bold.setBold(true); // the header of a focused table
+    const QFontMetrics header(bold);
+    const QFontMetrics cells(m_view->font());
+    const int last = m_model->rowCount() - 1;
+    const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_view) +
+                        cells.averageCharWidth();
+    for (int c = 0; c < StrappingModel::ColumnCount; ++c) {
+        int width = header.horizontalAdvance(
+            m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (const int row : {0, last / 2, last}) {
+            width = std::max(width, cells.horizontalAdvance(m_model->text(row, c)));
+        }
+        m_view->horizontalHeader()->resizeSection(c, width + padding);
     }
 }
 
@@ -360,8 +453,14 @@ void TablaAforo::rowChosen()
 void TablaAforo::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // Only a view that has its size can put the marked row in its middle.
+    centreMarkedRow();
+}
+
+// Once the view has laid out its rows and has its size: before, it scrolls to the wrong place.
+void TablaAforo::centreMarkedRow()
+{
     QTimer::singleShot(0, this, [this] {
+        m_view->doItemsLayout(); // the scroll bar's range for the new rows
         m_view->scrollTo(m_model->index(std::max(m_model->markedRow(), 0), 0),
                          QAbstractItemView::PositionAtCenter);
     });
@@ -377,21 +476,34 @@ bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TablaAforo::askPath(const QString &title, const QString &filter, const QString &suffix,
+void TablaAforo::askPath(const QString &title, const QString &filter, const QString &name,
                          bool (TablaAforo::*save)(const QString &))
 {
-    QFileDialog dialog(this, title, QString(), filter);
+    const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')));
+    QFileDialog dialog(this, title, m_folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix.mid(1));
-    dialog.selectFile(QStringLiteral("tabla-de-aforo") + suffix);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        (this->*save)(dialog.selectedFiles().constFirst());
+    dialog.selectFile(name);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().constFirst();
+        m_folder = QFileInfo(path).absolutePath();
+        // A CSV in a file called .pdf, or the other way round, would open as neither.
+        if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
+            QMessageBox::warning(this, kTitle,
+                                 QStringLiteral("El nombre del fichero debe terminar en %1: «%2».")
+                                     .arg(suffix, QFileInfo(path).fileName()));
+            continue;
+        }
+        (this->*save)(path);
+        return;
     }
 }
 
 bool TablaAforo::write(const QString &path, const QByteArray &bytes, const QString &what)
 {
-    QString reason = Output::unwritable(path);
+    QString reason = fifoWithoutReader(path)
+                         ? QStringLiteral("es una FIFO y ningún programa está leyendo de ella")
+                         : Output::unwritable(path);
     if (reason.isEmpty()) {
         reason = QStringLiteral("no se pudo componer %1").arg(what);
         if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
@@ -464,31 +576,31 @@ void TablaAforo::restoreSettings()
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, kSettingsFolder, kSettingsName);
     FormReading::Texts t;
-    t.length = s.value(QStringLiteral("longitud"), t.length).toString();
-    t.diameter = s.value(QStringLiteral("diametro"), t.diameter).toString();
+    for (const auto &[key, text] : kKeys) {
+        if (s.contains(key)) {
+            t.*text = shownNumber(s.value(key).toString());
+        }
+    }
     const int heads = s.value(QStringLiteral("fondos"), int(t.heads)).toInt();
     if (m_heads->findData(heads) >= 0) {
         t.heads = core::Heads(heads);
     }
-    t.depth = s.value(QStringLiteral("profundidad")).toString();
-    t.slope = s.value(QStringLiteral("inclinacion")).toString();
-    t.dipPoint = s.value(QStringLiteral("punto")).toString();
-    t.step = s.value(QStringLiteral("paso"), t.step).toString();
-    setTexts(t);
+    // Only a tank that was accepted is kept; a file edited by hand into something else is not
+    // worth a form full of refusals.
+    FormReading::Refusal refusal;
+    setTexts(FormReading::read(t, refusal) ? t : FormReading::Texts{});
+    m_folder = s.value(QStringLiteral("carpeta")).toString();
     restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
 }
 
 void TablaAforo::saveSettings() const
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, kSettingsFolder, kSettingsName);
-    const FormReading::Texts t = texts();
-    s.setValue(QStringLiteral("longitud"), t.length);
-    s.setValue(QStringLiteral("diametro"), t.diameter);
-    s.setValue(QStringLiteral("fondos"), int(t.heads));
-    s.setValue(QStringLiteral("profundidad"), t.depth);
-    s.setValue(QStringLiteral("inclinacion"), t.slope);
-    s.setValue(QStringLiteral("punto"), t.dipPoint);
-    s.setValue(QStringLiteral("paso"), t.step);
+    for (const auto &[key, text] : kKeys) {
+        s.setValue(key, storedNumber(m_accepted.*text));
+    }
+    s.setValue(QStringLiteral("fondos"), int(m_accepted.heads));
+    s.setValue(QStringLiteral("carpeta"), m_folder);
     s.setValue(QStringLiteral("ventana"), saveGeometry());
 }
 

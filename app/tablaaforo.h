@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Announcer;
 class QAction;
@@ -66,11 +67,14 @@ private:
     void formEdited(FormReading::Field edited);
     void headsChosen();
     void showTable();
-    void showRefusal(const FormReading::Refusal &refusal, FormReading::Field edited);
+    void fitColumns();
+    void centreMarkedRow();
+    void showRefusals(const std::vector<FormReading::Refusal> &refusals, FormReading::Field edited);
     void rowChosen();
     // Marks the row in the table and shows its reading in the sketch and the curve.
     void showRow(int row);
-    void askPath(const QString &title, const QString &filter, const QString &suffix,
+    // Asks where to save, offering `name`, whose suffix the path must keep.
+    void askPath(const QString &title, const QString &filter, const QString &name,
                  bool (TablaAforo::*save)(const QString &));
     bool write(const QString &path, const QByteArray &bytes, const QString &what);
     void preview();
@@ -87,6 +91,9 @@ private:
     StrappingCurve *m_curve = nullptr;
     Announcer *m_spoken = nullptr;
     FormReading::Table m_table;
+    FormReading::Texts m_accepted; // the form as it stood when it last made a tank
+    QString m_spokenRefusal;
+    QString m_folder;            // where the last file was saved
     std::int64_t m_reading = -1; // the chosen row's, in hundredths of a centimetre; -1 for none
     bool m_filling = false;
 };

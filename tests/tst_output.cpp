@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <thread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -308,22 +308,26 @@ void tst_Output::tableWindowOnAFullDisk()
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
 }
 
-// A FIFO with a reader gets the table straight; a folder is refused with a message.
+// A FIFO nobody reads is refused at once, rather than holding the window until someone does; with
+// a reader it gets the table straight. A folder is refused with a message.
 void tst_Output::tableWindowToAFifoAndAFolder()
 {
     TablaAforo window;
     const QString fifo = m_dir.filePath("ventana.fifo");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    QByteArray read;
-    std::thread reader([&read, fifo] {
-        QFile f(fifo);
-        if (f.open(QIODevice::ReadOnly)) {
-            read = f.readAll();
-        }
-    });
-    const bool saved = window.saveCsv(fifo);
-    reader.join();
-    QVERIFY(saved);
+    {
+        const MessageCatcher message;
+        QVERIFY(!window.saveCsv(fifo));
+        QVERIFY2(message.said.contains("ningún programa está leyendo"), qPrintable(message.said));
+    }
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    QVERIFY(window.saveCsv(fifo));
+    QByteArray read(8192, '\0');
+    const ssize_t got = ::read(reader, read.data(), read.size());
+    ::close(reader);
+    QVERIFY(got > 0);
+    read.resize(got);
     QVERIFY(read.startsWith("altura_cm,litros,porcentaje\r\n"));
     QVERIFY(read.endsWith("100,1309.00,100.00\r\n"));
 

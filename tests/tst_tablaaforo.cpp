@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formreading.h"
 #include "program.h"
+#include "regional.h"
 #include "strappingcurve.h"
 #include "strappingmodel.h"
 #include "tablaaforo.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +43,11 @@ private slots:
     void hundredThousandRowsComputeOnlyWhatIsShown();
     void chosenRowMovesTheSketchAndTheCurve();
     void reopensAsItWasLeft();
+    void everyFieldAtFaultSaysWhy();
+    void nothingIsWrittenWhileAFieldIsRefused();
+    void settingsKeepTheAcceptedTankInAnyLocale();
+    void tabLeavesTheTable();
+    void markedRowStaysInView();
 };
 
 namespace {
@@ -196,9 +203,13 @@ void tst_TablaAforo::figuresAgainstTextbookVolumes_data()
     QTest::addColumn<double>("R");
     QTest::addColumn<double>("L");
     QTest::addColumn<bool>("sphere");
+    QTest::addColumn<QString>("step");
     QTest::newRow("flat-headed cylinder")
-        << tankTexts("2", "80", core::Heads::Flat) << 0.4 << 2.0 << false;
-    QTest::newRow("sphere") << tankTexts("0", "150") << 0.75 << 0.0 << true;
+        << tankTexts("2", "80", core::Heads::Flat) << 0.4 << 2.0 << false << "5";
+    QTest::newRow("sphere") << tankTexts("0", "150") << 0.75 << 0.0 << true << "5";
+    // A kilometre wide: a one-sided difference at the ends once read 0,08 litres per cm there.
+    QTest::newRow("wide cylinder")
+        << tankTexts("2", "100000", core::Heads::Flat) << 500.0 << 2.0 << false << "5000";
 }
 
 // Litres, litres per centimetre and litres to full against the textbook's circular segment and
@@ -209,13 +220,14 @@ void tst_TablaAforo::figuresAgainstTextbookVolumes()
     QFETCH(double, R);
     QFETCH(double, L);
     QFETCH(bool, sphere);
+    QFETCH(QString, step);
     TablaAforo w;
-    texts.step = "5";
+    texts.step = step;
     w.setTexts(texts);
     const StrappingModel &m = *w.model();
     const double full = sphere ? 4.0 / 3 * std::numbers::pi * R * R * R * 1000
                                : std::numbers::pi * R * R * L * 1000;
-    QCOMPARE(m.rowCount(), int(2 * R * 100 / 5) + 1);
+    QCOMPARE(m.rowCount(), int(2 * R * 100 / step.toDouble()) + 1);
     for (int row = 0; row < m.rowCount(); ++row) {
         const double h = number(m.text(row, StrappingModel::Height)) / 100;
         const double litres =
@@ -226,15 +238,17 @@ void tst_TablaAforo::figuresAgainstTextbookVolumes()
         const double perCm = sphere ? std::numbers::pi * h * (2 * R - h) * 10
                                     : 2 * std::sqrt(h * (2 * R - h)) * L * 10;
         const QString at = QString("row %1, %2 m").arg(row).arg(h);
-        QVERIFY2(std::abs(number(m.text(row, StrappingModel::Litres)) - litres) <= 0.005 + 1e-9,
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::Litres)) - litres) <=
+                     0.005 + litres * 1e-13,
                  qPrintable(at));
         QVERIFY2(std::abs(number(m.text(row, StrappingModel::ToFull)) - (full - litres)) <=
-                     0.01 + 1e-9,
+                     0.01 + full * 1e-13,
                  qPrintable(at));
         QVERIFY2(std::abs(number(m.text(row, StrappingModel::Percent)) - litres / full * 100) <=
                      0.005 + 1e-9,
                  qPrintable(at));
-        QVERIFY2(std::abs(number(m.text(row, StrappingModel::LitresPerCm)) - perCm) <= 0.01,
+        QVERIFY2(std::abs(number(m.text(row, StrappingModel::LitresPerCm)) - perCm) <=
+                     0.005 + perCm * 1e-9,
                  qPrintable(at + " " + m.text(row, StrappingModel::LitresPerCm) + " " +
                             QString::number(perCm)));
     }
@@ -351,6 +365,122 @@ void tst_TablaAforo::reopensAsItWasLeft()
     QCOMPARE(again.texts(), t);
     QCOMPARE(again.size(), geometry.size());
     QCOMPARE(double(again.table().chosen.tank.slope), 1.5);
+}
+
+// Two fields wrong at once: each says why, beside itself, and the window speaks the one typed in.
+void tst_TablaAforo::everyFieldAtFaultSaysWhy()
+{
+    FormReading::Texts t = tankTexts("y", "100");
+    t.dipPoint = "z";
+    t.step = "0";
+    std::vector<FormReading::Refusal> refusals;
+    QVERIFY(!FormReading::read(t, refusals));
+    QCOMPARE(refusals.size(), std::size_t(3));
+    QCOMPARE(refusals[0].field, Field::Length);
+    QCOMPARE(refusals[1].field, Field::DipPoint);
+    QCOMPARE(refusals[2].field, Field::Step);
+    TablaAforo w;
+    w.setTexts(t);
+    QVERIFY(w.refusal(Field::Length).contains("longitud"));
+    QVERIFY(w.refusal(Field::DipPoint).contains("de 0 a la longitud"));
+    QVERIFY(w.refusal(Field::Step).contains("paso"));
+    QCOMPARE(w.refusal(Field::Diameter), QString());
+}
+
+// Saving, printing and copying follow the form: while a field is refused there is nothing to
+// write, rather than the last tank the form no longer shows.
+void tst_TablaAforo::nothingIsWrittenWhileAFieldIsRefused()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("3", "120"));
+    const QStringList writers = {"guardarCsv",  "guardarPdf", "varilla",
+                                 "vistaPrevia", "imprimir",   "copiar"};
+    for (const QString &name : writers) {
+        QVERIFY2(w.action(name)->isEnabled(), qPrintable(name));
+    }
+    QLineEdit *length = field(w, "Longitud (m)");
+    length->selectAll();
+    QTest::keyClicks(length, "1e5");
+    QVERIFY(!w.refusal(Field::Length).isEmpty());
+    for (const QString &name : writers) {
+        QVERIFY2(!w.action(name)->isEnabled(), qPrintable(name));
+    }
+    QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClick(length, Qt::Key_Backspace);
+    for (const QString &name : writers) {
+        QVERIFY2(w.action(name)->isEnabled(), qPrintable(name));
+    }
+}
+
+// What is kept is the last tank the form accepted, its numbers with a full stop: the same tank
+// comes back in another locale, and a file edited into nonsense gives the first tank.
+void tst_TablaAforo::settingsKeepTheAcceptedTankInAnyLocale()
+{
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "nivel-deposito", "tabla-de-aforo")
+            .fileName();
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    Regional::reload();
+    {
+        TablaAforo w;
+        w.setTexts(tankTexts("1,5", "90,5"));
+        QLineEdit *slope = field(w, "Inclinación (%)");
+        QTest::keyClicks(slope, "x"); // refused
+        QVERIFY(!w.refusal(Field::Slope).isEmpty());
+        w.close();
+    }
+    QLocale::setDefault(QLocale::c());
+    Regional::reload();
+    {
+        QSettings raw(file, QSettings::IniFormat);
+        QCOMPARE(raw.value("longitud").toString(), QString("1.5"));
+        QCOMPARE(raw.value("inclinacion").toString(), QString());
+    }
+    TablaAforo again;
+    again.restoreSettings();
+    QCOMPARE(again.texts().length, QString("1.5"));
+    QCOMPARE(again.texts().diameter, QString("90.5"));
+    QCOMPARE(double(again.table().chosen.tank.diameter), 0.905);
+    {
+        QSettings raw(file, QSettings::IniFormat);
+        raw.setValue("diametro", "1e999");
+        raw.setValue("fondos", 99);
+        raw.setValue("ventana", QByteArray("basura"));
+    }
+    TablaAforo spoiled;
+    spoiled.restoreSettings();
+    QCOMPARE(spoiled.texts(), FormReading::Texts{});
+    QCOMPARE(spoiled.refusal(Field::Diameter), QString());
+}
+
+void tst_TablaAforo::tabLeavesTheTable()
+{
+    TablaAforo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.view()->setFocus();
+    QVERIFY(w.view()->hasFocus());
+    const int row = w.view()->currentIndex().row();
+    QTest::keyClick(w.view(), Qt::Key_Tab);
+    QVERIFY(!w.view()->hasFocus());
+    QCOMPARE(w.view()->currentIndex().row(), row);
+}
+
+// A larger tank keeps its marked row in the middle of the view: the scroll bar once kept the old
+// table's range and stopped the view near the old table's end.
+void tst_TablaAforo::markedRowStaysInView()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("1", "1000"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto centreRow = [&w] {
+        return w.view()->indexAt(w.view()->viewport()->rect().center()).row();
+    };
+    QTRY_VERIFY(std::abs(centreRow() - w.model()->markedRow()) <= 2);
+    w.setTexts(tankTexts("1", "10000"));
+    QCOMPARE(w.model()->markedRow(), 5000);
+    QTRY_VERIFY2(std::abs(centreRow() - 5000) <= 2, qPrintable(QString::number(centreRow())));
 }
 
 QTEST_MAIN(tst_TablaAforo)

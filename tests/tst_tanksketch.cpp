@@ -931,7 +931,7 @@ void tst_TankSketch::headLabels_data()
     QTest::newRow("spherical cap") << Heads::SphericalCap << QStringLiteral("Casquete esférico");
     QTest::newRow("Klöpper") << Heads::Klopper << QStringLiteral("Klöpper (DIN 28011)");
     QTest::newRow("Korbbogen") << Heads::Korbbogen << QStringLiteral("Korbbogen (DIN 28013)");
-    QTest::newRow("ASME") << Heads::Asme << QStringLiteral("ASME (F&D)");
+    QTest::newRow("ASME") << Heads::Asme << QStringLiteral("ASME (100-6)");
 }
 
 void tst_TankSketch::headLabels()
