@@ -72,9 +72,12 @@ std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
 {
     static const QRegularExpression grouped(QStringLiteral("^\\s*([+-]?\\d+)\\.(\\d{3})\\s*$"));
     const QRegularExpressionMatch m = grouped.match(text);
-    // "0.000" is nought either way.
+    // Nobody groups thousands after a leading nought: "0.500" is a half, "0.000" nought.
     if (thousandsSeparator != QLatin1String(".") || !m.hasMatch() ||
-        (m.captured(1).toLongLong() == 0 && m.captured(2) == QLatin1String("000"))) {
+        m.captured(1)
+            .remove(QLatin1Char('+'))
+            .remove(QLatin1Char('-'))
+            .startsWith(QLatin1Char('0'))) {
         return std::nullopt;
     }
     QString decimals = m.captured(2);

@@ -498,6 +498,8 @@ void tst_CommandLine::groupedThousandsAreAmbiguousInSpanish_data()
                                                    << "2.00" << 0 << "1,08 cm";
     QTest::newRow("nought either way") << "es_ES.UTF-8"
                                        << "0.000" << 0 << "0,00 cm";
+    QTest::newRow("no thousands after a leading nought") << "es_ES.UTF-8"
+                                                         << "0.500" << 0 << "0,44 cm";
     QTest::newRow("a full stop groups nothing in C") << "C.UTF-8"
                                                      << "2.000" << 0 << "1.08 cm";
 }
