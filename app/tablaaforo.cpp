@@ -146,7 +146,13 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setTexts(FormReading::Texts{});
 }
 
-TablaAforo::~TablaAforo() = default;
+TablaAforo::~TablaAforo()
+{
+    // Shut with the simulation, the window gets no close event: what it showed is kept here.
+    if (isVisible()) {
+        saveSettings();
+    }
+}
 
 QLineEdit *TablaAforo::addField(Field id, const QString &caption, const QString &tip)
 {

@@ -365,6 +365,18 @@ void tst_TablaAforo::reopensAsItWasLeft()
     QCOMPARE(again.texts(), t);
     QCOMPARE(again.size(), geometry.size());
     QCOMPARE(double(again.table().chosen.tank.slope), 1.5);
+    // Shut with the simulation, without a close of its own, it keeps its tank too.
+    {
+        auto *simulation = new QWidget;
+        auto *shown = new TablaAforo(simulation);
+        shown->setTexts(tankTexts("4", "150"));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        delete simulation;
+    }
+    TablaAforo third;
+    third.restoreSettings();
+    QCOMPARE(third.texts().length, QString("4"));
 }
 
 // Two fields wrong at once: each says why, beside itself, and the window speaks the one typed in.
