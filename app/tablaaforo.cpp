@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -384,19 +385,13 @@ void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
         QWidget *field = m_edits[i] != nullptr ? static_cast<QWidget *>(m_edits[i]) : m_heads;
         field->setAccessibleDescription(reasons[i]);
     }
-    // The reason for the field being typed in is spoken; another's, when that one is right.
-    const auto spoken =
-        std::find_if(reasons.begin(), reasons.end(), [](const QString &r) { return !r.isEmpty(); });
+    // The reason for the field being typed in is spoken; the others were said where they were
+    // typed, and mending one field is no news about another.
     const QString &here = reasons[at(edited)];
-    if (!here.isEmpty() || spoken != reasons.end()) {
-        const QString text = here.isEmpty() ? *spoken : here;
-        if (text != m_spokenRefusal) {
-            m_spoken->announce(text);
-        }
-        m_spokenRefusal = text;
-    } else {
-        m_spokenRefusal.clear();
+    if (!here.isEmpty() && here != m_spokenRefusal) {
+        m_spoken->announce(here);
     }
+    m_spokenRefusal = here;
 }
 
 void TablaAforo::showTable()
@@ -474,6 +469,13 @@ void TablaAforo::centreMarkedRow()
 
 bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
 {
+    // The view would copy its current cell by itself: Ctrl+C there is the window's Copiar, which
+    // waits, as every writing action does, while a field is refused.
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        action(QStringLiteral("copiar"))->trigger();
+        return true;
+    }
     // Into the table at the row the sketch shows, not at its first.
     if (watched == m_view && event->type() == QEvent::FocusIn &&
         !m_view->currentIndex().isValid() && m_model->markedRow() >= 0) {
@@ -561,7 +563,7 @@ void TablaAforo::preview()
     printer.setPageLayout(StrappingPages::a4());
     printer.setDocName(kTitle);
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(kTitle);
+    dialog.setWindowTitle(QStringLiteral("Vista previa de la tabla de aforo"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TablaAforo::paintPages);
     dialog.exec();
 }
@@ -588,13 +590,12 @@ void TablaAforo::restoreSettings()
         }
     }
     const int heads = s.value(QStringLiteral("fondos"), int(t.heads)).toInt();
-    if (m_heads->findData(heads) >= 0) {
-        t.heads = core::Heads(heads);
-    }
+    t.heads = core::Heads(heads);
     // Only a tank that was accepted is kept; a file edited by hand into something else is not
     // worth a form full of refusals.
     FormReading::Refusal refusal;
-    setTexts(FormReading::read(t, refusal) ? t : FormReading::Texts{});
+    const bool known = m_heads->findData(heads) >= 0;
+    setTexts(known && FormReading::read(t, refusal) ? t : FormReading::Texts{});
     m_folder = s.value(QStringLiteral("carpeta")).toString();
     restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
 }

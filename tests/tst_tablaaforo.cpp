@@ -417,8 +417,14 @@ void tst_TablaAforo::nothingIsWrittenWhileAFieldIsRefused()
     for (const QString &name : writers) {
         QVERIFY2(!w.action(name)->isEnabled(), qPrintable(name));
     }
+    // Nor does the table copy a cell of the tank the form no longer shows.
+    QGuiApplication::clipboard()->setText("antes");
+    QTest::keyClick(w.view(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
     QTest::keyClick(length, Qt::Key_Backspace);
     QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClick(w.view(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Altura (cm)\t"));
     for (const QString &name : writers) {
         QVERIFY2(w.action(name)->isEnabled(), qPrintable(name));
     }
@@ -456,13 +462,20 @@ void tst_TablaAforo::settingsKeepTheAcceptedTankInAnyLocale()
     {
         QSettings raw(file, QSettings::IniFormat);
         raw.setValue("diametro", "1e999");
-        raw.setValue("fondos", 99);
         raw.setValue("ventana", QByteArray("basura"));
     }
     TablaAforo spoiled;
     spoiled.restoreSettings();
     QCOMPARE(spoiled.texts(), FormReading::Texts{});
     QCOMPARE(spoiled.refusal(Field::Diameter), QString());
+    {
+        QSettings raw(file, QSettings::IniFormat);
+        raw.setValue("diametro", "90.5");
+        raw.setValue("fondos", 99);
+    }
+    TablaAforo unknownHeads;
+    unknownHeads.restoreSettings();
+    QCOMPARE(unknownHeads.texts(), FormReading::Texts{});
 }
 
 void tst_TablaAforo::tabLeavesTheTable()
