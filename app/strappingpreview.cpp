@@ -2,15 +2,19 @@
 #include "strappingpreview.h"
 
 #include "output.h"
-#include "regional.h"
-#include "strapping.h"
 #include "strappingpages.h"
-#include "volume.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPaintEngine>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kTitle = QStringLiteral("Nivel depósito");
@@ -21,7 +25,43 @@ bool printsToFile(QPrinter *printer)
     return printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
            printer->paintEngine() != nullptr && printer->paintEngine()->type() == QPaintEngine::Pdf;
 }
+
+bool fifoWithoutReader(const QString &path)
+{
+    struct stat s
+    {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &s) != 0 || !S_ISFIFO(s.st_mode)) {
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENXIO;
+    }
+    ::close(fd);
+    return false;
+}
 } // namespace
+
+bool saveTelling(QWidget *parent, const QString &title, const QString &path, const QString &what,
+                 const std::function<QByteArray()> &make)
+{
+    QString reason = fifoWithoutReader(path)
+                         ? QStringLiteral("es una FIFO y ningún programa está leyendo de ella")
+                         : Output::unwritable(path);
+    if (reason.isEmpty()) {
+        const QByteArray bytes = make();
+        reason = QStringLiteral("no se pudo componer %1").arg(what);
+        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
+            return true;
+        }
+    }
+    QMessageBox::warning(parent, title,
+                         QStringLiteral("No se pudo guardar %1 en «%2»: %3.")
+                             .arg(what, QDir::toNativeSeparators(path), reason));
+    return false;
+}
 
 void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter *printer)
 {
@@ -29,18 +69,6 @@ void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter 
         pages.paint(printer);
         return;
     }
-    // The file is made as the commands make theirs: replaced whole or not at all, and a failure
-    // is told rather than left as a truncated file.
-    const QString path = printer->outputFileName();
-    QString reason = Output::unwritable(path);
-    if (reason.isEmpty()) {
-        const QByteArray bytes = pages.pdf(printer->pageLayout());
-        reason = QStringLiteral("no se pudo componer la tabla para imprimir");
-        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
-            return;
-        }
-    }
-    QMessageBox::warning(
-        parent, kTitle,
-        QStringLiteral("No se pudo guardar la tabla de aforo en «%1»: %2.").arg(path, reason));
+    saveTelling(parent, kTitle, printer->outputFileName(), QStringLiteral("la tabla de aforo"),
+                [&] { return pages.pdf(printer->pageLayout()); });
 }

@@ -6,7 +6,6 @@
 #include "dipstick.h"
 #include "dipstickpages.h"
 #include "headdrawings.h"
-#include "output.h"
 #include "regional.h"
 #include "strappingcurve.h"
 #include "strappingmodel.h"
@@ -39,12 +38,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using FormReading::Field;
 
@@ -79,25 +72,6 @@ QString storedNumber(QString text)
 QString shownNumber(QString text)
 {
     return text.replace(QLatin1Char('.'), Regional::decimalSeparator());
-}
-
-// Whether the path is a FIFO that nobody reads: writing to it would hold the window until
-// someone did.
-bool fifoWithoutReader(const QString &path)
-{
-    struct stat s
-    {
-    };
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &s) != 0 || !S_ISFIFO(s.st_mode)) {
-        return false;
-    }
-    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENXIO;
-    }
-    ::close(fd);
-    return false;
 }
 } // namespace
 
@@ -359,8 +333,7 @@ void TablaAforo::headsChosen()
     if (FormReading::needsDepth(t.heads) && depth->text().trimmed().isEmpty()) {
         if (const auto diameter = Options::decimal(t.diameter, Regional::decimalSeparator());
             diameter && *diameter > 0) {
-            depth->setText(QString::number(double(*diameter / 4), 'g', 10)
-                               .replace(QLatin1Char('.'), Regional::decimalSeparator()));
+            depth->setText(shownNumber(QString::number(double(*diameter / 4), 'g', 10)));
         }
     }
     m_spoken->announce(m_heads->currentText());
@@ -507,44 +480,27 @@ void TablaAforo::askPath(const QString &title, const QString &filter, const QStr
     }
 }
 
-bool TablaAforo::write(const QString &path, const QByteArray &bytes, const QString &what)
-{
-    QString reason = fifoWithoutReader(path)
-                         ? QStringLiteral("es una FIFO y ningún programa está leyendo de ella")
-                         : Output::unwritable(path);
-    if (reason.isEmpty()) {
-        reason = QStringLiteral("no se pudo componer %1").arg(what);
-        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
-            return true;
-        }
-    }
-    QMessageBox::warning(this, kTitle,
-                         QStringLiteral("No se pudo guardar %1 en «%2»: %3.")
-                             .arg(what, QDir::toNativeSeparators(path), reason));
-    return false;
-}
-
 bool TablaAforo::saveCsv(const QString &path)
 {
-    return write(path, TableFiles::csv(m_table.chosen, m_table.step),
-                 QStringLiteral("la tabla de aforo"));
+    return saveTelling(this, kTitle, path, QStringLiteral("la tabla de aforo"),
+                       [this] { return TableFiles::csv(m_table.chosen, m_table.step); });
 }
 
 bool TablaAforo::savePdf(const QString &path)
 {
-    return write(path, TableFiles::pdf(m_table.chosen, m_table.step),
-                 QStringLiteral("la tabla de aforo"));
+    return saveTelling(this, kTitle, path, QStringLiteral("la tabla de aforo"),
+                       [this] { return TableFiles::pdf(m_table.chosen, m_table.step); });
 }
 
 bool TablaAforo::saveDipstick(const QString &path)
 {
-    const core::Tank &tank = m_table.chosen.tank;
-    const long double step = core::dipstickStep(tank);
-    return write(
-        path,
-        DipstickPages(tank, step, core::dipstickMarks(tank, step), Regional::decimalSeparator())
-            .pdf(),
-        QStringLiteral("la varilla"));
+    return saveTelling(this, kTitle, path, QStringLiteral("la varilla"), [this] {
+        const core::Tank &tank = m_table.chosen.tank;
+        const long double step = core::dipstickStep(tank);
+        return DipstickPages(tank, step, core::dipstickMarks(tank, step),
+                             Regional::decimalSeparator())
+            .pdf();
+    });
 }
 
 void TablaAforo::copyTable() const
@@ -557,11 +513,17 @@ void TablaAforo::paintPages(QPrinter *printer)
     printStrappingPages(this, TableFiles::pages(m_table.chosen, m_table.step), printer);
 }
 
+// A4 with its margins, named as the table, unless the user chooses otherwise.
+void TablaAforo::setUp(QPrinter &printer) const
+{
+    printer.setPageLayout(StrappingPages::a4());
+    printer.setDocName(kTitle);
+}
+
 void TablaAforo::preview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(StrappingPages::a4());
-    printer.setDocName(kTitle);
+    setUp(printer);
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Vista previa de la tabla de aforo"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TablaAforo::paintPages);
@@ -571,8 +533,7 @@ void TablaAforo::preview()
 void TablaAforo::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(StrappingPages::a4());
-    printer.setDocName(kTitle);
+    setUp(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir la tabla de aforo"));
     if (dialog.exec() == QDialog::Accepted) {

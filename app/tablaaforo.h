@@ -76,7 +76,7 @@ private:
     // Asks where to save, offering `name`, whose suffix the path must keep.
     void askPath(const QString &title, const QString &filter, const QString &name,
                  bool (TablaAforo::*save)(const QString &));
-    bool write(const QString &path, const QByteArray &bytes, const QString &what);
+    void setUp(QPrinter &printer) const;
     void preview();
     void print();
     void paintPages(QPrinter *printer);

@@ -330,6 +330,15 @@ void tst_Output::tableWindowToAFifoAndAFolder()
     read.resize(got);
     QVERIFY(read.startsWith("altura_cm,litros,porcentaje\r\n"));
     QVERIFY(read.endsWith("100,1309.00,100.00\r\n"));
+    // Printing to that FIFO as a PDF file, with its reader gone, is refused the same way.
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fifo);
+        const MessageCatcher message;
+        printStrappingPages(&window, StrappingPages(1, 140, 1, "."), &printer);
+        QVERIFY2(message.said.contains("ningún programa está leyendo"), qPrintable(message.said));
+    }
 
     const MessageCatcher message;
     QVERIFY(!window.saveCsv(m_dir.path()));
