@@ -3,8 +3,10 @@
 # make test  install what is missing, build, run every test (also under the sanitizers)
 # make bench build and run the benchmarks
 # make package build the Debian package build/nivel-deposito_<version>_<arch>.deb
+# make translations bring the catalogues in translations/ up to date with the code
 
-.PHONY: all setup build run test check fuzz tidy sanitize bench package package-check format clean
+.PHONY: all setup build run test check fuzz tidy sanitize bench package package-check format clean \
+	translations
 
 all: build
 
@@ -48,6 +50,10 @@ package-check: package
 
 bench: build
 	@scripts/bench.sh
+
+translations: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target update_translations
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

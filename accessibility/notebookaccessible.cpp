@@ -5,6 +5,7 @@
 #include "ttabbednotebook.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTabBar>
 
@@ -83,7 +84,8 @@ class TabListAccessible : public QAccessibleWidget
 {
 public:
     explicit TabListAccessible(QTabBar *tabs)
-        : QAccessibleWidget(tabs, QAccessible::PageTabList, QStringLiteral("Pestañas"))
+        : QAccessibleWidget(tabs, QAccessible::PageTabList,
+                            QCoreApplication::translate("NotebookAccessible", "Pestañas"))
     {
     }
     ~TabListAccessible() override

@@ -3,6 +3,7 @@
 
 #include "tspinedit.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -62,10 +63,10 @@ QStringList SpinEditAccessible::actionNames() const
 QString SpinEditAccessible::localizedActionName(const QString &name) const
 {
     if (name == increaseAction()) {
-        return QStringLiteral("Aumentar");
+        return QCoreApplication::translate("SpinEditAccessible", "Aumentar");
     }
     if (name == decreaseAction()) {
-        return QStringLiteral("Disminuir");
+        return QCoreApplication::translate("SpinEditAccessible", "Disminuir");
     }
     return QAccessibleWidget::localizedActionName(name);
 }

@@ -49,8 +49,10 @@ double CalculaVolumen(std::int32_t L, double D, double H)
 {
     const core::VolumeTerms t = core::tankVolume(L, D, H);
     if (Form1 != nullptr) {
-        Form1->vol->setCaption(QString::fromStdString(
-            core::volumeCaption(t.V, Regional::decimalSeparator().toStdString())));
+        //: After the volume figure, as in "2094.39 Litros"; the blank belongs to the text.
+        Form1->vol->setCaption(QString::fromStdString(core::volumeText(
+                                   t.V, Regional::decimalSeparator().toStdString())) +
+                               TForm1::tr(" Litros"));
         Form1->announceVolume(t.V);
     }
     return static_cast<double>(t.V);
@@ -142,7 +144,7 @@ void TForm1::announceVolume(long double litres)
 {
     const std::string figure = core::volumeText(litres, Regional::decimalSeparator().toStdString());
     const QString spoken =
-        QStringLiteral("Volumen: %1 litros")
+        tr("Volumen: %1 litros")
             .arg(figure.empty() ? QStringLiteral("0") : QString::fromStdString(figure));
     for (QWidget *control :
          std::initializer_list<QWidget *>{SpinEdit1, SpinEdit2, SpinEdit3, DragGauge1}) {
@@ -156,7 +158,7 @@ void TForm1::announcePage()
     const QWidget *focus = QApplication::focusWidget();
     if (focus == nullptr || !TabbedNotebook1->isAncestorOf(focus)) {
         const QTabBar *tabs = TabbedNotebook1->tabBar();
-        m_spoken->announceNow(QStringLiteral("Página %1").arg(tabs->tabText(tabs->currentIndex())));
+        m_spoken->announceNow(tr("Página %1").arg(tabs->tabText(tabs->currentIndex())));
     }
 }
 

@@ -105,13 +105,13 @@ TImage *laterImage(QWidget *parent, const char *name, QRect geometry, const QStr
 }
 
 // A borderless white memo that wraps its lines and has no scroll bars; Tab leaves it.
-QPlainTextEdit *memo(QWidget *parent, const char *name, QRect geometry, const QStringList &lines)
+QPlainTextEdit *memo(QWidget *parent, const char *name, QRect geometry, const QString &text)
 {
     auto *m = named(new QPlainTextEdit(parent), name);
     // The text before the font: a font given to an empty memo lays out its empty line at once,
     // loading the face at start; given to a memo with text, it only marks the lines for layout
     // when the page is first shown.
-    m->setPlainText(lines.join(QLatin1Char('\n')));
+    m->setPlainText(text);
     m->setGeometry(geometry);
     m->setFrameShape(QFrame::NoFrame);
     m->setFont(Fonts::font(Face::TimesNewRoman, 12, true));
@@ -147,7 +147,7 @@ void TForm1::createControls()
 {
     setWindowTitle(QStringLiteral("Form1"));
     // The title stays the layout's; a screen reader says the program's name.
-    setAccessibleName(QStringLiteral("Nivel depósito"));
+    setAccessibleName(tr("Nivel depósito"));
     QWidget *form = this;
     form->setFont(Fonts::font(Face::System, 14));
     createHeadings(form);
@@ -155,13 +155,13 @@ void TForm1::createControls()
     TabbedNotebook1 = named(new TTabbedNotebook(form), "TabbedNotebook1");
     TabbedNotebook1->setGeometry(3, 60, 638, 445);
     TabbedNotebook1->setTabFont(Fonts::font(Face::MsSansSerif, 13));
-    TabbedNotebook1->setAccessibleName(QStringLiteral("Páginas"));
-    QWidget *levelPage = TabbedNotebook1->addPage(QStringLiteral("Nivel depósito"));
-    QWidget *informationPage = TabbedNotebook1->addPage(QStringLiteral("Información"));
+    TabbedNotebook1->setAccessibleName(tr("Páginas"));
+    QWidget *levelPage = TabbedNotebook1->addPage(tr("Nivel depósito"));
+    QWidget *informationPage = TabbedNotebook1->addPage(tr("Información"));
     createLevelPage(levelPage);
     createInformationPage(informationPage);
 
-    Salir = named(new QPushButton(QStringLiteral("&Salir"), form), "Salir");
+    Salir = named(new QPushButton(tr("&Salir"), form), "Salir");
     Salir->setGeometry(456, 440, 137, 41);
     Salir->setIcon(exitGlyph());
     Salir->setIconSize(QSize(24, 19));
@@ -187,9 +187,9 @@ void TForm1::createHeadings(QWidget *form)
 {
     const QFont heading = Fonts::font(Face::TimesNewRoman, 19, true);
     const QFont simulation = Fonts::font(Face::ArialBlack, 15);
-    const QString technology = QStringLiteral("Tecnología de la Información");
-    const QString design = QStringLiteral("Diseño y control");
-    const QString simulating = QStringLiteral("Simulación ");
+    const QString technology = tr("Tecnología de la Información");
+    const QString design = tr("Diseño y control");
+    const QString simulating = tr("Simulación ");
     Label5 = label(form, "Label5", {30, 7}, technology, heading, white);
     Label6 = label(form, "Label6", {393, 4}, simulating, simulation, white);
     Label10 = label(form, "Label10", {395, 6}, simulating, simulation, blue);
@@ -246,22 +246,22 @@ void TForm1::createLevelPage(QWidget *page)
     const QFont large = Fonts::font(Face::TimesNewRoman, 35);
     const QColor pane = TabbedNotebook1->paneColor();
 
-    LONGITUD = readOut(page, "LONGITUD", {499, 13}, QStringLiteral("LONGITUD"), figures, red, pane);
-    DIAMETRO = readOut(page, "DIAMETRO", {499, 38}, QStringLiteral("DIAMETRO"), figures, red, pane);
-    Label1 = label(page, "Label1", {415, 167}, QStringLiteral("Diámetro interior (en cm)"));
-    Label2 = label(page, "Label2", {409, 100}, QStringLiteral("Longitud  depósito (en m.)"));
-    ALTURA = readOut(page, "ALTURA", {499, 64}, QStringLiteral("ALTURA"), figures, red, pane);
-    Label3 = label(page, "Label3", {415, 230}, QStringLiteral("Altura del agua (en cm)"));
+    LONGITUD = readOut(page, "LONGITUD", {499, 13}, tr("LONGITUD"), figures, red, pane);
+    DIAMETRO = readOut(page, "DIAMETRO", {499, 38}, tr("DIAMETRO"), figures, red, pane);
+    Label1 = label(page, "Label1", {415, 167}, tr("Diámetro interior (en cm)"));
+    Label2 = label(page, "Label2", {409, 100}, tr("Longitud  depósito (en m.)"));
+    ALTURA = readOut(page, "ALTURA", {499, 64}, tr("ALTURA"), figures, red, pane);
+    Label3 = label(page, "Label3", {415, 230}, tr("Altura del agua (en cm)"));
     vol = readOut(page, "vol", {112, 346}, QStringLiteral("0"), large, blue, pane);
     Gauge1 = levelBar(page);
     Image2 = image(page, "Image2", {6, 24}, Pictures::opaque(QStringLiteral("scale")));
-    Label7 = label(page, "Label7", {443, 64}, QStringLiteral("Altura:"), caption, navy);
-    Label8 = label(page, "Label8", {427, 38}, QStringLiteral("Diámetro:"), caption, navy);
-    Label9 = label(page, "Label9", {427, 13}, QStringLiteral("Longitud:"), caption, navy);
-    Label14 = label(page, "Label14", {108, 18}, QStringLiteral("volumen depósito"), large, silver);
+    Label7 = label(page, "Label7", {443, 64}, tr("Altura:"), caption, navy);
+    Label8 = label(page, "Label8", {427, 38}, tr("Diámetro:"), caption, navy);
+    Label9 = label(page, "Label9", {427, 13}, tr("Longitud:"), caption, navy);
+    Label14 = label(page, "Label14", {108, 18}, tr("volumen depósito"), large, silver);
     Bevel1 = named(new TBevel(TBevel::bsBox, page), "Bevel1");
     Bevel1->setGeometry(400, 96, 209, 249);
-    Label15 = label(page, "Label15", {106, 16}, QStringLiteral("volumen depósito"), large, red);
+    Label15 = label(page, "Label15", {106, 16}, tr("volumen depósito"), large, red);
     SpinEdit1 = spinEdit(page, "SpinEdit1", {453, 123, 48, 26}, 1);
     SpinEdit2 = spinEdit(page, "SpinEdit2", {453, 189, 48, 26}, 100);
     SpinEdit3 = spinEdit(page, "SpinEdit3", {453, 262, 49, 26}, 100);
@@ -274,20 +274,17 @@ void TForm1::createLevelPage(QWidget *page)
 // name is the text it shows; its description names the quantity.
 void TForm1::nameLevelPage()
 {
-    for (const auto &[figure, quantity] : {std::pair{LONGITUD, "Longitud"},
-                                           {DIAMETRO, "Diámetro"},
-                                           {ALTURA, "Altura"},
-                                           {vol, "Volumen"}}) {
-        figure->setAccessibleDescription(QString::fromUtf8(quantity));
+    for (const auto &[figure, quantity] : {std::pair{LONGITUD, QT_TR_NOOP("Longitud")},
+                                           {DIAMETRO, QT_TR_NOOP("Diámetro")},
+                                           {ALTURA, QT_TR_NOOP("Altura")},
+                                           {vol, QT_TR_NOOP("Volumen")}}) {
+        figure->setAccessibleDescription(tr(quantity));
     }
     const std::pair<QWidget *, QString> spoken[] = {
-        {Gauge1, QStringLiteral("Nivel del depósito")},
-        {Image2, QStringLiteral("Escala de 0 a 100")},
-        {SpinEdit1, QStringLiteral("Longitud depósito (en m.)")},
-        {SpinEdit2, QStringLiteral("Diámetro interior (en cm)")},
-        {SpinEdit3, QStringLiteral("Altura del agua (en cm)")},
-        {DragGauge1, QStringLiteral("Altura del líquido")},
-        {PlayFrame1, QStringLiteral("Imagen del depósito")},
+        {Gauge1, tr("Nivel del depósito")},           {Image2, tr("Escala de 0 a 100")},
+        {SpinEdit1, tr("Longitud depósito (en m.)")}, {SpinEdit2, tr("Diámetro interior (en cm)")},
+        {SpinEdit3, tr("Altura del agua (en cm)")},   {DragGauge1, tr("Altura del líquido")},
+        {PlayFrame1, tr("Imagen del depósito")},
     };
     for (const auto &[widget, name] : spoken) {
         widget->setAccessibleName(name);
@@ -303,28 +300,30 @@ void TForm1::createInformationPage(QWidget *page)
 {
     Image3 = laterImage(page, "Image3", {0, 0, 400, 270}, QStringLiteral("geometry"));
     Image4 = laterImage(page, "Image4", {400, 0, 225, 225}, QStringLiteral("cap"));
-    Memo1 =
-        memo(page, "Memo1", {0, 259, 401, 142},
-             {QStringLiteral("Una cuba cilíndrica está colocada horizontalmente."),
-              QStringLiteral("Una vara de nivel permite la medida de la altura del "),
-              QStringLiteral("líquido. Los datos fijos son los siguientes:"),
-              QStringLiteral("D = diámetro interior de la cuba,"),
-              QStringLiteral("L = longitud de la cuba,"), QStringLiteral("H = altura del líquido,"),
-              QStringLiteral("S = superficie mojada."),
-              QStringLiteral("Las unidades para la longitud y el diámetro es el metro."),
-              QStringLiteral("El volumen se calcula en litros.")});
-    Memo2 =
-        memo(page, "Memo2", {400, 227, 225, 174},
-             {QStringLiteral("Con esta ecuación se calcula"),
-              QStringLiteral("el casquete esférico correspondiente"),
-              QStringLiteral("a la parte llena de las dos semiesferas"),
-              QStringLiteral("adosadas al cilindro."), QString(),
-              QStringLiteral("El volumen del depósito corresponde"),
-              QStringLiteral("a la suma del cilindro y el casquete"), QStringLiteral("esférico.")});
-    Image3->setAccessibleName(QStringLiteral("Diagrama: sección del depósito y fórmulas"));
-    Image4->setAccessibleName(QStringLiteral("Diagrama: casquete esférico y fórmula"));
-    Memo1->setAccessibleName(QStringLiteral("Explicación del depósito"));
-    Memo2->setAccessibleName(QStringLiteral("Explicación del casquete esférico"));
+    Memo1 = memo(page, "Memo1", {0, 259, 401, 142},
+                 //: The memo keeps its place and has no scroll bar: break the lines where they fit.
+                 tr("Una cuba cilíndrica está colocada horizontalmente.\n"
+                    "Una vara de nivel permite la medida de la altura del \n"
+                    "líquido. Los datos fijos son los siguientes:\n"
+                    "D = diámetro interior de la cuba,\n"
+                    "L = longitud de la cuba,\n"
+                    "H = altura del líquido,\n"
+                    "S = superficie mojada.\n"
+                    "Las unidades para la longitud y el diámetro es el metro.\n"
+                    "El volumen se calcula en litros."));
+    Memo2 = memo(page, "Memo2", {400, 227, 225, 174},
+                 tr("Con esta ecuación se calcula\n"
+                    "el casquete esférico correspondiente\n"
+                    "a la parte llena de las dos semiesferas\n"
+                    "adosadas al cilindro.\n"
+                    "\n"
+                    "El volumen del depósito corresponde\n"
+                    "a la suma del cilindro y el casquete\n"
+                    "esférico."));
+    Image3->setAccessibleName(tr("Diagrama: sección del depósito y fórmulas"));
+    Image4->setAccessibleName(tr("Diagrama: casquete esférico y fórmula"));
+    Memo1->setAccessibleName(tr("Explicación del depósito"));
+    Memo2->setAccessibleName(tr("Explicación del casquete esférico"));
 }
 
 void TForm1::connectEvents()

@@ -6,6 +6,7 @@
 #include "tablefiles.h"
 #include "wholenumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -21,14 +22,16 @@ using core::Heads;
 // separator; a "2.000" that the locale would group is refused as ambiguous.
 std::optional<Options::Read> number(const QString &text, QString &refusal)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    static const QRegularExpression digits(
+        QCoreApplication::translate("FormReading", "^\\s*[+-]?\\d+\\s*$"));
     if (digits.match(text).hasMatch()) {
         if (const auto whole = core::parseWholeNumber(text.trimmed().toStdString())) {
             return Options::Read{static_cast<long double>(*whole), whole};
         }
     }
     if (const auto readings = Options::ambiguous(text, Regional::thousandsSeparator())) {
-        refusal = QStringLiteral("«%1» puede ser %2 o %3: escriba uno de los dos.")
+        refusal = QCoreApplication::translate("FormReading",
+                                              "«%1» puede ser %2 o %3: escriba uno de los dos.")
                       .arg(Options::shown(text.trimmed()),
                            QString(readings->first)
                                .replace(QLatin1Char('.'), Regional::decimalSeparator()),
@@ -52,7 +55,7 @@ std::optional<Options::Read> within(const QString &text, const QString &what,
                                     const std::function<bool(long double)> &fits, QString &refusal)
 {
     if (text.trimmed().isEmpty()) {
-        refusal = QStringLiteral("Falta %1.").arg(what);
+        refusal = QCoreApplication::translate("FormReading", "Falta %1.").arg(what);
         return std::nullopt;
     }
     QString ambiguity;
@@ -62,7 +65,7 @@ std::optional<Options::Read> within(const QString &text, const QString &what,
         return std::nullopt;
     }
     if (!read || !fits(read->value)) {
-        refusal = QStringLiteral("Debe ser %1.").arg(what);
+        refusal = QCoreApplication::translate("FormReading", "Debe ser %1.").arg(what);
         return std::nullopt;
     }
     return read;
@@ -97,12 +100,15 @@ struct Reader
         }
         const bool cap = texts.heads == Heads::SphericalCap && diameter;
         const long double radiusCm = diameter.value_or(0) * 50;
-        const auto depth = field(
-            Field::Depth, texts.depth,
-            cap ? QStringLiteral("la profundidad en centímetros, de más de 0 hasta el radio, %1")
-                      .arg(decimalText(radiusCm))
-                : QStringLiteral("la profundidad en centímetros, un número mayor que 0"),
-            [&](long double v) { return v > 0 && v < 1e12L && (!cap || v <= radiusCm); });
+        const auto depth =
+            field(Field::Depth, texts.depth,
+                  cap ? QCoreApplication::translate(
+                            "FormReading",
+                            "la profundidad en centímetros, de más de 0 hasta el radio, %1")
+                            .arg(decimalText(radiusCm))
+                      : QCoreApplication::translate(
+                            "FormReading", "la profundidad en centímetros, un número mayor que 0"),
+                  [&](long double v) { return v > 0 && v < 1e12L && (!cap || v <= radiusCm); });
         return depth ? std::optional(depth->value / 100) : std::nullopt;
     }
 
@@ -112,7 +118,8 @@ struct Reader
             return 0;
         }
         const auto slope =
-            field(Field::Slope, texts.slope, QStringLiteral("un número de -10 a 10 (%)"),
+            field(Field::Slope, texts.slope,
+                  QCoreApplication::translate("FormReading", "un número de -10 a 10 (%)"),
                   [](long double v) { return v >= -10 && v <= 10; });
         return slope ? std::optional(slope->value) : std::nullopt;
     }
@@ -124,12 +131,14 @@ struct Reader
             return -1;
         }
         const long double L = length.value_or(1e12L);
-        const auto dip = field(
-            Field::DipPoint, texts.dipPoint,
-            length
-                ? QStringLiteral("un número de 0 a %1, la longitud en metros").arg(decimalText(L))
-                : QStringLiteral("un número de 0 a la longitud, en metros"),
-            [L](long double v) { return v >= 0 && v <= L; });
+        const auto dip =
+            field(Field::DipPoint, texts.dipPoint,
+                  length ? QCoreApplication::translate("FormReading",
+                                                       "un número de 0 a %1, la longitud en metros")
+                               .arg(decimalText(L))
+                         : QCoreApplication::translate("FormReading",
+                                                       "un número de 0 a la longitud, en metros"),
+                  [L](long double v) { return v >= 0 && v <= L; });
         return dip ? std::optional(dip->value) : std::nullopt;
     }
 
@@ -139,23 +148,27 @@ struct Reader
         const long double capacity = core::capacity(table.chosen.tank);
         if (!(capacity > 0)) {
             refuseTank(Field::Length,
-                       QStringLiteral("Sin longitud y con fondos planos el depósito no guarda "
-                                      "nada."));
+                       QCoreApplication::translate(
+                           "FormReading", "Sin longitud y con fondos planos el depósito no guarda "
+                                          "nada."));
             return false;
         }
         if (capacity * 1000 >= core::kMostTableLitres) {
             refuseTank(Field::Diameter,
-                       QStringLiteral("El depósito pasa de mil billones de litros, más de lo "
-                                      "que se calcula al céntimo."));
+                       QCoreApplication::translate(
+                           "FormReading", "El depósito pasa de mil billones de litros, más de lo "
+                                          "que se calcula al céntimo."));
             return false;
         }
         const std::int64_t rows = TableFiles::rowCount(table.chosen, table.step);
         if (rows > core::kMostStrappingRows) {
-            refuseTank(Field::Step, QStringLiteral("La tabla tendría %1 filas, y no puede pasar "
+            refuseTank(Field::Step,
+                       QCoreApplication::translate("FormReading",
+                                                   "La tabla tendría %1 filas, y no puede pasar "
                                                    "de %2: aumente el paso o reduzca el "
                                                    "diámetro.")
-                                        .arg(rows)
-                                        .arg(core::kMostStrappingRows));
+                           .arg(rows)
+                           .arg(core::kMostStrappingRows));
             return false;
         }
         return true;
@@ -177,20 +190,23 @@ std::optional<Table> read(const Texts &texts, std::vector<Refusal> &refusals)
 {
     refusals.clear();
     Reader r{texts, refusals};
-    const auto length = r.field(Field::Length, texts.length,
-                                QStringLiteral("la longitud en metros, de 0 en adelante"),
-                                [](long double v) { return v >= 0 && v < 1e12L; });
+    const auto length = r.field(
+        Field::Length, texts.length,
+        QCoreApplication::translate("FormReading", "la longitud en metros, de 0 en adelante"),
+        [](long double v) { return v >= 0 && v < 1e12L; });
     const auto diameter =
         r.field(Field::Diameter, texts.diameter,
-                QStringLiteral("el diámetro interior en centímetros, mayor que 0"),
+                QCoreApplication::translate("FormReading",
+                                            "el diámetro interior en centímetros, mayor que 0"),
                 [](long double v) { return v > 0 && v < 1e12L; });
     const auto depth = r.depth(diameter ? std::optional(diameter->value / 100) : std::nullopt);
     const auto slope = r.slope();
     const auto dipPoint = r.dipPoint(length ? std::optional(length->value) : std::nullopt);
-    const auto step = r.field(Field::Step, texts.step,
-                              QStringLiteral("el paso en centímetros, de 0%1 en adelante")
-                                  .arg(Regional::decimalSeparator() + QStringLiteral("01")),
-                              [](long double v) { return v >= 0.01L && v < 1e12L; });
+    const auto step = r.field(
+        Field::Step, texts.step,
+        QCoreApplication::translate("FormReading", "el paso en centímetros, de 0%1 en adelante")
+            .arg(Regional::decimalSeparator() + QStringLiteral("01")),
+        [](long double v) { return v >= 0.01L && v < 1e12L; });
     if (!refusals.empty()) {
         return std::nullopt;
     }

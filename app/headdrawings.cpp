@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headdrawings.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,21 +84,21 @@ QString headsLabel(core::Heads heads)
 {
     switch (heads) {
     case core::Heads::Hemispherical:
-        return QStringLiteral("Semiesféricos");
+        return QCoreApplication::translate("HeadDrawings", "Semiesféricos");
     case core::Heads::Flat:
-        return QStringLiteral("Planos");
+        return QCoreApplication::translate("HeadDrawings", "Planos");
     case core::Heads::Elliptical:
-        return QStringLiteral("Elípticos");
+        return QCoreApplication::translate("HeadDrawings", "Elípticos");
     case core::Heads::Conical:
-        return QStringLiteral("Cónicos");
+        return QCoreApplication::translate("HeadDrawings", "Cónicos");
     case core::Heads::SphericalCap:
-        return QStringLiteral("Casquete esférico");
+        return QCoreApplication::translate("HeadDrawings", "Casquete esférico");
     case core::Heads::Klopper:
-        return QStringLiteral("Klöpper (DIN 28011)");
+        return QCoreApplication::translate("HeadDrawings", "Klöpper (DIN 28011)");
     case core::Heads::Korbbogen:
-        return QStringLiteral("Korbbogen (DIN 28013)");
+        return QCoreApplication::translate("HeadDrawings", "Korbbogen (DIN 28013)");
     case core::Heads::Asme:
-        return QStringLiteral("ASME (100-6)");
+        return QCoreApplication::translate("HeadDrawings", "ASME (100-6)");
     }
     return {};
 }

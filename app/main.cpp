@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
+#include "languages.h"
 #include "platformcheck.h"
 #include "session.h"
 #include "standardoutput.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +39,7 @@ int main(int argc, char *argv[])
         return CommandLine::run(argc, argv);
     }
     if (!haveDisplay(argc, argv)) {
-        std::fputs(kNoDisplay, stderr);
+        sayNoDisplay();
         return 1;
     }
     std::optional<QApplication> application;
@@ -54,12 +52,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QGuiApplication::setDesktopFileName(table ? QStringLiteral("org.example.nivel.deposito.tabla")
                                               : QStringLiteral("org.example.nivel.deposito"));
-    // The toolkit's own dialogs and menus speak Spanish, as the program does.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&toolkitTexts);
-    }
+    // The toolkit's own dialogs and menus speak the program's language.
+    Languages::install();
     Session session(table ? Session::Window::Table : Session::Window::Simulation);
     session.show();
     return QApplication::exec();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platformcheck.h"
 
+#include "languages.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
@@ -9,9 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-const char kNoDisplay[] =
-    "nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); "
-    "ábralo desde una sesión de escritorio o con xvfb-run\n";
+void sayNoDisplay()
+{
+    // Said before the application exists, or when it could not start.
+    const QString line = Languages::translatedEarly(
+        "PlatformCheck",
+        QT_TRANSLATE_NOOP("PlatformCheck", "nivel-deposito: no hay pantalla (DISPLAY no está "
+                                           "definida o no responde); ábralo desde una sesión de "
+                                           "escritorio o con xvfb-run\n"));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
 
 namespace {
 struct Held
@@ -29,7 +38,7 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
 {
     if (type == QtFatalMsg) {
         // The platform plugin could not start: the only fatal message while the toolkit starts.
-        std::fputs(kNoDisplay, stderr);
+        sayNoDisplay();
         std::_Exit(1);
     }
     held.append({type, QString::fromUtf8(context.file), QString::fromUtf8(context.function),
@@ -55,7 +64,7 @@ void PlatformCheck::requireScreen()
     if (QGuiApplication::primaryScreen() == nullptr) {
         // Ended at once, as at the toolkit's own failure: a platform that started half way
         // cannot be taken down in order.
-        std::fputs(kNoDisplay, stderr);
+        sayNoDisplay();
         std::_Exit(1);
     }
     for (const Held &h : std::as_const(held)) {

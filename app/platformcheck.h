@@ -2,9 +2,9 @@
 #pragma once
 
 // While one lives, a window system that cannot be reached (a stale DISPLAY, a dead Wayland socket,
-// an unknown QT_QPA_PLATFORM) ends the program with one Spanish line and exit status 1, where the
-// toolkit would abort with its own English advice. The toolkit's other messages meanwhile are
-// held.
+// an unknown QT_QPA_PLATFORM) ends the program with one line in the user's language and exit status
+// 1, where the toolkit would abort with its own English advice. The toolkit's other messages
+// meanwhile are held.
 class PlatformCheck
 {
 public:
@@ -14,10 +14,10 @@ public:
     PlatformCheck &operator=(const PlatformCheck &) = delete;
 
     // Once the application is made: gives on the held messages if it has a screen to show
-    // windows on; if not, writes the Spanish line in their place and ends the program with
+    // windows on; if not, writes that line in their place and ends the program with
     // status 1.
     void requireScreen();
 };
 
-// The line that says there is no display to open the window on.
-extern const char kNoDisplay[];
+// Writes to the standard error the line that says there is no display to open the window on.
+void sayNoDisplay();

@@ -22,15 +22,21 @@
 
 using Fonts::Face;
 
+namespace {
+QString translated(const char *identity)
+{
+    return QCoreApplication::translate("Identity", identity);
+}
+} // namespace
+
 TAboutBox *AboutBox = nullptr;
 
 std::function<Services::MemoryStatus()> TAboutBox::ReadMemoryStatus = Services::systemMemoryStatus;
 Services::Launcher TAboutBox::Launcher = Services::systemLauncher();
 std::function<void(const QString &)> TAboutBox::ShowMessage = [](const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Nivel depósito"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, TAboutBox::tr("Nivel depósito"), text, QMessageBox::Ok);
     box.exec();
 };
-const QString TAboutBox::kNoBrowser = QStringLiteral("Lo siento, no se encontró tu navegador");
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -53,22 +59,22 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::createControls()
 {
-    setWindowTitle(QStringLiteral("Información"));
+    setWindowTitle(tr("Información"));
     setFixedSize(390, 258);
     setFont(Fonts::font(Face::MsSansSerif, 11));
     // Closing the box only hides it: the program ends with its main window alone.
     setAttribute(Qt::WA_QuitOnClose, false);
     const QColor black(0, 0, 0);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(157, 216, 108, 33);
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     ProgramIcon = new TImage(this);
     ProgramIcon->move(16, 12);
     ProgramIcon->setPicture(Pictures::opaque(QStringLiteral("about")), true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Icono del programa"));
-    Label1 = TLabel::placed(this, {112, 6}, Identity::collection,
+    ProgramIcon->setAccessibleName(tr("Icono del programa"));
+    Label1 = TLabel::placed(this, {112, 6}, translated(Identity::collection),
                             Fonts::font(Face::MsSansSerif, 16, true), QColor(0, 0, 128));
     Label1->setWordWrap(true); // two lines within its width of 209
     Label1->resize(209, Label1->height());
@@ -76,10 +82,9 @@ void TAboutBox::createControls()
     Bevel1 = new TBevel(TBevel::bsTopLine, this);
     Bevel1->setGeometry(64, 142, 297, 3);
     Label2 = TLabel::placed(this, {105, 69}, Identity::copyright, font(), black);
-    Label3 = TLabel::placed(this, {107, 153}, QStringLiteral("Memoria física disponible:"), font(),
-                            black);
+    Label3 = TLabel::placed(this, {107, 153}, tr("Memoria física disponible:"), font(), black);
     PhysMem = TLabel::placed(this, {259, 153}, QStringLiteral("0"), font(), black);
-    Label4 = TLabel::placed(this, {107, 175}, QStringLiteral("Memoria usada:"), font(), black);
+    Label4 = TLabel::placed(this, {107, 175}, tr("Memoria usada:"), font(), black);
     FreeRes = TLabel::placed(this, {260, 175}, QStringLiteral("0"), font(), black);
     Label5 = new TLabel(this);
     Label5->setAutoSize(false);
@@ -88,7 +93,7 @@ void TAboutBox::createControls()
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(true);
     Label5->setTextColor(QColor(255, 0, 0));
-    Label5->setCaption(Identity::series);
+    Label5->setCaption(translated(Identity::series));
     QFont link = Fonts::font(Face::Arial, 12);
     link.setUnderline(true);
     Label6 = TLabel::placed(this, {105, 53},
@@ -137,7 +142,7 @@ void TAboutBox::Label6Click(QObject *)
     if (Launcher.startProgram(Services::secondBrowser(), address) > 32) {
         return;
     }
-    ShowMessage(kNoBrowser);
+    ShowMessage(tr("Lo siento, no se encontró tu navegador"));
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -42,8 +42,6 @@ public:
     static Services::Launcher Launcher;
     static std::function<void(const QString &text)> ShowMessage;
 
-    static const QString kNoBrowser;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,7 +12,7 @@ const QColor kSelected(230, 120, 0);
 
 StrappingCurve::StrappingCurve(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Curva de aforo"));
+    setAccessibleName(tr("Curva de aforo"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -28,7 +28,7 @@ void StrappingCurve::setSelected(std::optional<std::int64_t> hundredths, long do
     m_selected = hundredths;
     m_selectedLitres = litres;
     setAccessibleDescription(
-        hundredths ? QStringLiteral("Marcada la altura de %1 cm, %2 litros")
+        hundredths ? tr("Marcada la altura de %1 cm, %2 litros")
                          .arg(QString::fromStdString(core::hundredthsText(*hundredths)),
                               QString::fromStdString(m_source.litresText(litres)))
                          .replace(QLatin1Char('.'), Regional::decimalSeparator())

@@ -19,15 +19,15 @@ QString header(int column)
 {
     switch (column) {
     case StrappingModel::Height:
-        return QStringLiteral("Altura (cm)");
+        return StrappingModel::tr("Altura (cm)");
     case StrappingModel::Litres:
-        return QStringLiteral("Litros");
+        return StrappingModel::tr("Litros");
     case StrappingModel::Percent:
-        return QStringLiteral("Capacidad (%)");
+        return StrappingModel::tr("Capacidad (%)");
     case StrappingModel::LitresPerCm:
-        return QStringLiteral("Litros por cm");
+        return StrappingModel::tr("Litros por cm");
     default:
-        return QStringLiteral("Litros hasta lleno");
+        return StrappingModel::tr("Litros hasta lleno");
     }
 }
 } // namespace

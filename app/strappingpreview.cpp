@@ -4,6 +4,7 @@
 #include "output.h"
 #include "strappingpages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 namespace {
-const QString kTitle = QStringLiteral("Nivel depósito");
+QString windowTitle()
+{
+    return QCoreApplication::translate("StrappingPreview", "Nivel depósito");
+}
 
 // Whether the printer writes a PDF file rather than showing the preview or feeding a printer.
 bool printsToFile(QPrinter *printer)
@@ -47,19 +51,23 @@ bool fifoWithoutReader(const QString &path)
 bool saveTelling(QWidget *parent, const QString &title, const QString &path, const QString &what,
                  const std::function<QByteArray()> &make)
 {
-    QString reason = fifoWithoutReader(path)
-                         ? QStringLiteral("es una FIFO y ningún programa está leyendo de ella")
-                         : Output::unwritable(path);
+    QString reason =
+        fifoWithoutReader(path)
+            ? QCoreApplication::translate("StrappingPreview",
+                                          "es una FIFO y ningún programa está leyendo de ella")
+            : Output::unwritable(path);
     if (reason.isEmpty()) {
         const QByteArray bytes = make();
-        reason = QStringLiteral("no se pudo componer %1").arg(what);
+        reason =
+            QCoreApplication::translate("StrappingPreview", "no se pudo componer %1").arg(what);
         if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
             return true;
         }
     }
-    QMessageBox::warning(parent, title,
-                         QStringLiteral("No se pudo guardar %1 en «%2»: %3.")
-                             .arg(what, QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(
+        parent, title,
+        QCoreApplication::translate("StrappingPreview", "No se pudo guardar %1 en «%2»: %3.")
+            .arg(what, QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -69,6 +77,7 @@ void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter 
         pages.paint(printer);
         return;
     }
-    saveTelling(parent, kTitle, printer->outputFileName(), QStringLiteral("la tabla de aforo"),
+    saveTelling(parent, windowTitle(), printer->outputFileName(),
+                QCoreApplication::translate("StrappingPreview", "la tabla de aforo"),
                 [&] { return pages.pdf(printer->pageLayout()); });
 }

@@ -42,7 +42,10 @@
 using FormReading::Field;
 
 namespace {
-const QString kTitle = QStringLiteral("Tabla de aforo");
+QString tableTitle()
+{
+    return TablaAforo::tr("Tabla de aforo");
+}
 
 std::size_t at(Field f)
 {
@@ -78,13 +81,13 @@ QString shownNumber(QString text)
 TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
     Accessibility::install();
-    setWindowTitle(kTitle);
+    setWindowTitle(tableTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_model = new StrappingModel(this);
     m_view = new QTableView;
     m_view->setModel(m_model);
     m_view->setObjectName(QStringLiteral("tabla"));
-    m_view->setAccessibleName(kTitle);
+    m_view->setAccessibleName(tableTitle());
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
@@ -160,41 +163,40 @@ QWidget *TablaAforo::makeForm()
         layout->setWidget(layout->rowCount(), QFormLayout::FieldRole, reason);
         return label;
     };
-    row(Field::Length, QStringLiteral("&Longitud (m):"),
-        addField(Field::Length, QStringLiteral("&Longitud (m):"),
-                 QStringLiteral("Longitud del cilindro entre los fondos, en metros: de 0 en "
-                                "adelante (0 con fondos semiesféricos es una esfera)")));
-    row(Field::Diameter, QStringLiteral("&Diámetro (cm):"),
-        addField(Field::Diameter, QStringLiteral("&Diámetro (cm):"),
-                 QStringLiteral("Diámetro interior, en centímetros: mayor que 0")));
+    row(Field::Length, tr("&Longitud (m):"),
+        addField(Field::Length, tr("&Longitud (m):"),
+                 tr("Longitud del cilindro entre los fondos, en metros: de 0 en "
+                    "adelante (0 con fondos semiesféricos es una esfera)")));
+    row(Field::Diameter, tr("&Diámetro (cm):"),
+        addField(Field::Diameter, tr("&Diámetro (cm):"),
+                 tr("Diámetro interior, en centímetros: mayor que 0")));
     m_heads = new QComboBox;
-    m_heads->setToolTip(QStringLiteral("Forma de los dos fondos del depósito"));
+    m_heads->setToolTip(tr("Forma de los dos fondos del depósito"));
     m_heads->setIconSize(QSize(40, 24));
     for (const core::Heads heads : allHeads()) {
         m_heads->addItem(headIcon(heads), headsLabel(heads), int(heads));
     }
     connect(m_heads, &QComboBox::activated, this, &TablaAforo::headsChosen);
-    row(Field::Heads, QStringLiteral("&Fondos:"), m_heads);
-    m_depthCaption =
-        row(Field::Depth, QStringLiteral("&Profundidad del fondo (cm):"),
-            addField(Field::Depth, QStringLiteral("Profundidad del fondo (cm)"),
-                     QStringLiteral("Profundidad de cada fondo, en centímetros: la piden los "
-                                    "cónicos y los casquetes (hasta el radio); los elípticos la "
-                                    "toman o usan la cuarta parte del diámetro")));
-    row(Field::Slope, QStringLiteral("&Inclinación (%):"),
-        addField(Field::Slope, QStringLiteral("Inclinación (%)"),
-                 QStringLiteral("Inclinación en tanto por ciento, de -10 a 10: positiva, el "
-                                "fondo izquierdo es el más bajo; vacía, a nivel")));
-    row(Field::DipPoint, QStringLiteral("Punto de &medida (m):"),
-        addField(Field::DipPoint, QStringLiteral("Punto de medida (m)"),
-                 QStringLiteral("Dónde está la varilla, en metros desde el fondo izquierdo, de "
-                                "0 a la longitud; vacío, en el medio")));
-    m_edits[at(Field::DipPoint)]->setPlaceholderText(QStringLiteral("en el medio"));
+    row(Field::Heads, tr("&Fondos:"), m_heads);
+    m_depthCaption = row(Field::Depth, tr("&Profundidad del fondo (cm):"),
+                         addField(Field::Depth, tr("Profundidad del fondo (cm)"),
+                                  tr("Profundidad de cada fondo, en centímetros: la piden los "
+                                     "cónicos y los casquetes (hasta el radio); los elípticos la "
+                                     "toman o usan la cuarta parte del diámetro")));
+    row(Field::Slope, tr("&Inclinación (%):"),
+        addField(Field::Slope, tr("Inclinación (%)"),
+                 tr("Inclinación en tanto por ciento, de -10 a 10: positiva, el "
+                    "fondo izquierdo es el más bajo; vacía, a nivel")));
+    row(Field::DipPoint, tr("Punto de &medida (m):"),
+        addField(Field::DipPoint, tr("Punto de medida (m)"),
+                 tr("Dónde está la varilla, en metros desde el fondo izquierdo, de "
+                    "0 a la longitud; vacío, en el medio")));
+    m_edits[at(Field::DipPoint)]->setPlaceholderText(tr("en el medio"));
     m_edits[at(Field::Slope)]->setPlaceholderText(QStringLiteral("0"));
-    row(Field::Step, QStringLiteral("Pa&so (cm):"),
-        addField(Field::Step, QStringLiteral("Paso (cm)"),
-                 QStringLiteral("Paso de la tabla, en centímetros: de 0,01 en adelante, hasta "
-                                "100000 filas")));
+    row(Field::Step, tr("Pa&so (cm):"),
+        addField(Field::Step, tr("Paso (cm)"),
+                 tr("Paso de la tabla, en centímetros: de 0,01 en adelante, hasta "
+                    "100000 filas")));
     return form;
 }
 
@@ -213,44 +215,42 @@ void TablaAforo::makeActions()
                                bool (TablaAforo::*save)(const QString &)) {
         return [=, this] { askPath(title, filter, name, save); };
     };
-    QAction *csv =
-        make(QStringLiteral("guardarCsv"), QStringLiteral("Guardar &CSV…"),
-             QStringLiteral("document-save"), QKeySequence::Save,
-             saving(QStringLiteral("Guardar la tabla en CSV"), QStringLiteral("Tabla CSV (*.csv)"),
-                    QStringLiteral("tabla-de-aforo.csv"), &TablaAforo::saveCsv));
+    QAction *csv = make(QStringLiteral("guardarCsv"), tr("Guardar &CSV…"),
+                        QStringLiteral("document-save"), QKeySequence::Save,
+                        saving(tr("Guardar la tabla en CSV"), tr("Tabla CSV (*.csv)"),
+                               //: A file name: no blanks.
+                               tr("tabla-de-aforo.csv"), &TablaAforo::saveCsv));
     QAction *pdf =
-        make(QStringLiteral("guardarPdf"), QStringLiteral("Guardar &PDF…"),
-             QStringLiteral("document-save-as"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             saving(QStringLiteral("Guardar la tabla en PDF"), QStringLiteral("PDF (*.pdf)"),
-                    QStringLiteral("tabla-de-aforo.pdf"), &TablaAforo::savePdf));
-    QAction *dipstick =
-        make(QStringLiteral("varilla"), QStringLiteral("&Varilla…"),
-             QStringLiteral("document-export"), QKeySequence(),
-             saving(QStringLiteral("Guardar la varilla en PDF"), QStringLiteral("PDF (*.pdf)"),
-                    QStringLiteral("varilla.pdf"), &TablaAforo::saveDipstick));
-    dipstick->setToolTip(QStringLiteral("La escala de la varilla a tamaño real, en PDF"));
+        make(QStringLiteral("guardarPdf"), tr("Guardar &PDF…"), QStringLiteral("document-save-as"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             saving(tr("Guardar la tabla en PDF"), tr("PDF (*.pdf)"), tr("tabla-de-aforo.pdf"),
+                    &TablaAforo::savePdf));
+    QAction *dipstick = make(QStringLiteral("varilla"), tr("&Varilla…"),
+                             QStringLiteral("document-export"), QKeySequence(),
+                             saving(tr("Guardar la varilla en PDF"), tr("PDF (*.pdf)"),
+                                    tr("varilla.pdf"), &TablaAforo::saveDipstick));
+    dipstick->setToolTip(tr("La escala de la varilla a tamaño real, en PDF"));
     QAction *previewIt =
-        make(QStringLiteral("vistaPrevia"), QStringLiteral("Vista p&revia"),
+        make(QStringLiteral("vistaPrevia"), tr("Vista p&revia"),
              QStringLiteral("document-print-preview"), QKeySequence(), [this] { preview(); });
     QAction *printIt =
-        make(QStringLiteral("imprimir"), QStringLiteral("&Imprimir…"),
-             QStringLiteral("document-print"), QKeySequence::Print, [this] { print(); });
-    QAction *copy = make(QStringLiteral("copiar"), QStringLiteral("&Copiar"),
-                         QStringLiteral("edit-copy"), QKeySequence::Copy, [this] { copyTable(); });
-    copy->setToolTip(QStringLiteral("Copia la tabla entera, para pegarla en una hoja de cálculo"));
-    QAction *closeIt =
-        make(QStringLiteral("cerrar"), QStringLiteral("C&errar"), QStringLiteral("window-close"),
-             QKeySequence::Close, [this] { close(); });
+        make(QStringLiteral("imprimir"), tr("&Imprimir…"), QStringLiteral("document-print"),
+             QKeySequence::Print, [this] { print(); });
+    QAction *copy = make(QStringLiteral("copiar"), tr("&Copiar"), QStringLiteral("edit-copy"),
+                         QKeySequence::Copy, [this] { copyTable(); });
+    copy->setToolTip(tr("Copia la tabla entera, para pegarla en una hoja de cálculo"));
+    QAction *closeIt = make(QStringLiteral("cerrar"), tr("C&errar"), QStringLiteral("window-close"),
+                            QKeySequence::Close, [this] { close(); });
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    QMenu *file = menuBar()->addMenu(tr("&Archivo"));
     file->addActions({csv, pdf, dipstick});
     file->addSeparator();
     file->addActions({previewIt, printIt});
     file->addSeparator();
     file->addAction(closeIt);
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Editar"));
+    QMenu *edit = menuBar()->addMenu(tr("&Editar"));
     edit->addAction(copy);
-    QToolBar *bar = addToolBar(QStringLiteral("Acciones"));
+    QToolBar *bar = addToolBar(tr("Acciones"));
     bar->setObjectName(QStringLiteral("acciones"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addActions({csv, pdf, dipstick, previewIt, printIt, copy});
@@ -305,8 +305,7 @@ void TablaAforo::formEdited(Field edited)
     m_edits[at(Field::Depth)]->setEnabled(depth);
     m_depthCaption->setEnabled(depth);
     m_edits[at(Field::Depth)]->setPlaceholderText(
-        t.heads == core::Heads::Elliptical ? QStringLiteral("la cuarta parte del diámetro")
-                                           : QString());
+        t.heads == core::Heads::Elliptical ? tr("la cuarta parte del diámetro") : QString());
     std::vector<FormReading::Refusal> refusals;
     const auto table = FormReading::read(t, refusals);
     showRefusals(refusals, edited);
@@ -470,8 +469,8 @@ void TablaAforo::askPath(const QString &title, const QString &filter, const QStr
         m_folder = QFileInfo(path).absolutePath();
         // A CSV in a file called .pdf, or the other way round, would open as neither.
         if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-            QMessageBox::warning(this, kTitle,
-                                 QStringLiteral("El nombre del fichero debe terminar en %1: «%2».")
+            QMessageBox::warning(this, tableTitle(),
+                                 tr("El nombre del fichero debe terminar en %1: «%2».")
                                      .arg(suffix, QFileInfo(path).fileName()));
             continue;
         }
@@ -482,19 +481,19 @@ void TablaAforo::askPath(const QString &title, const QString &filter, const QStr
 
 bool TablaAforo::saveCsv(const QString &path)
 {
-    return saveTelling(this, kTitle, path, QStringLiteral("la tabla de aforo"),
+    return saveTelling(this, tableTitle(), path, tr("la tabla de aforo"),
                        [this] { return TableFiles::csv(m_table.chosen, m_table.step); });
 }
 
 bool TablaAforo::savePdf(const QString &path)
 {
-    return saveTelling(this, kTitle, path, QStringLiteral("la tabla de aforo"),
+    return saveTelling(this, tableTitle(), path, tr("la tabla de aforo"),
                        [this] { return TableFiles::pdf(m_table.chosen, m_table.step); });
 }
 
 bool TablaAforo::saveDipstick(const QString &path)
 {
-    return saveTelling(this, kTitle, path, QStringLiteral("la varilla"), [this] {
+    return saveTelling(this, tableTitle(), path, tr("la varilla"), [this] {
         const core::Tank &tank = m_table.chosen.tank;
         const long double step = core::dipstickStep(tank);
         return DipstickPages(tank, step, core::dipstickMarks(tank, step),
@@ -517,7 +516,7 @@ void TablaAforo::paintPages(QPrinter *printer)
 void TablaAforo::setUp(QPrinter &printer) const
 {
     printer.setPageLayout(StrappingPages::a4());
-    printer.setDocName(kTitle);
+    printer.setDocName(tableTitle());
 }
 
 void TablaAforo::preview()
@@ -525,7 +524,7 @@ void TablaAforo::preview()
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer);
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Vista previa de la tabla de aforo"));
+    dialog.setWindowTitle(tr("Vista previa de la tabla de aforo"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TablaAforo::paintPages);
     dialog.exec();
 }
@@ -535,7 +534,7 @@ void TablaAforo::print()
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimir la tabla de aforo"));
+    dialog.setWindowTitle(tr("Imprimir la tabla de aforo"));
     if (dialog.exec() == QDialog::Accepted) {
         paintPages(&printer);
     }

@@ -3,6 +3,7 @@
 
 #include "regional.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 
@@ -234,7 +235,7 @@ TankSketch::TankSketch(QWidget *parent) : QWidget(parent)
 {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("Dibujo del depósito"));
+    setAccessibleName(QCoreApplication::translate("TankSketch", "Dibujo del depósito"));
     describe();
 }
 
@@ -292,9 +293,11 @@ QTransform TankSketch::worldToWidget() const
 
 void TankSketch::describe()
 {
-    setAccessibleDescription(m_drawable ? QStringLiteral("Líquido a %1 cm de %2 en la varilla")
-                                              .arg(centimetres(m_reading), centimetres(m_range))
-                                        : QStringLiteral("Sin depósito que dibujar"));
+    setAccessibleDescription(
+        m_drawable
+            ? QCoreApplication::translate("TankSketch", "Líquido a %1 cm de %2 en la varilla")
+                  .arg(centimetres(m_reading), centimetres(m_range))
+            : QCoreApplication::translate("TankSketch", "Sin depósito que dibujar"));
 }
 
 void TankSketch::paintEvent(QPaintEvent * /*event*/)

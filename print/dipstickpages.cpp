@@ -6,6 +6,7 @@
 #include "strappingsheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -109,7 +110,7 @@ QByteArray DipstickPages::pdf() const
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         writer.setResolution(1200);
-        writer.setTitle(QStringLiteral("Varilla"));
+        writer.setTitle(QCoreApplication::translate("DipstickPages", "Varilla"));
         writer.setCreator(QStringLiteral("Nivel depósito"));
         QPainter p;
         if (!p.begin(&writer)) {
@@ -193,15 +194,20 @@ void DipstickPages::paintJoins(QPainter &p, int strip, double from, double to) c
         p.setPen(QPen(Qt::black, 0.15 * kUnit, Qt::DashLine));
         p.drawLine(line(kStripLeft - 4, y, right + 4, y));
         p.restore();
-        label(p, right + 5, y, QStringLiteral("▲ unión %1-%2").arg(strip + 1).arg(strip + 2),
+        label(p, right + 5, y,
+              QCoreApplication::translate("DipstickPages", "▲ unión %1-%2")
+                  .arg(strip + 1)
+                  .arg(strip + 2),
               Qt::AlignLeft);
     }
     if (strip > 0) {
         const double y = pageY(from, from);
         p.drawLine(line(kStripLeft - 4, y, kStripLeft, y));
         p.drawLine(line(right, y, right + 4, y));
-        label(p, right + 5, y, QStringLiteral("▼ unión %1-%2").arg(strip).arg(strip + 1),
-              Qt::AlignLeft);
+        label(
+            p, right + 5, y,
+            QCoreApplication::translate("DipstickPages", "▼ unión %1-%2").arg(strip).arg(strip + 1),
+            Qt::AlignLeft);
     }
 }
 
@@ -215,10 +221,11 @@ void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) c
     const double left = kNotesLeft;
     double y = 10;
     p.setFont(face(45, true));
-    y = paragraph(p, left, y, kNotesWidth, QStringLiteral("Varilla de aforo"));
+    y = paragraph(p, left, y, kNotesWidth,
+                  QCoreApplication::translate("DipstickPages", "Varilla de aforo"));
     p.setFont(face(30));
     y = paragraph(p, left, y, kNotesWidth,
-                  QStringLiteral("tira %1 de %2, de %3 a %4 cm")
+                  QCoreApplication::translate("DipstickPages", "tira %1 de %2, de %3 a %4 cm")
                       .arg(strip + 1)
                       .arg(stripCount())
                       .arg(QString::fromStdString(core::hundredthsText(std::llround(from * 10)))
@@ -232,16 +239,21 @@ void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) c
             y = paragraph(p, left, y, kNotesWidth, text);
         }
         y += 3;
-        QStringList notes{QStringLiteral("Una marca cada %1 litros.").arg(litresText(m_step)),
-                          QStringLiteral("El cero es el fondo del depósito en la varilla.")};
+        QStringList notes{QCoreApplication::translate("DipstickPages", "Una marca cada %1 litros.")
+                              .arg(litresText(m_step)),
+                          QCoreApplication::translate(
+                              "DipstickPages", "El cero es el fondo del depósito en la varilla.")};
         const long double atZero = core::volumeAt(m_tank, 0) * 1000;
         if (atZero >= 0.005L) {
-            notes << QStringLiteral("En el cero el depósito ya tiene %1 litros: está inclinado y "
-                                    "la varilla no llega a lo más bajo.")
+            notes << QCoreApplication::translate(
+                         "DipstickPages",
+                         "En el cero el depósito ya tiene %1 litros: está inclinado y "
+                         "la varilla no llega a lo más bajo.")
                          .arg(figure(atZero));
         }
-        notes << QStringLiteral("Recorte cada tira por su borde y pegue cada una sobre la "
-                                "anterior, con su borde ▼ en la línea ▲ de la misma unión.");
+        notes << QCoreApplication::translate(
+            "DipstickPages", "Recorte cada tira por su borde y pegue cada una sobre la "
+                             "anterior, con su borde ▼ en la línea ▲ de la misma unión.");
         for (const QString &text : notes) {
             y = paragraph(p, left, y, kNotesWidth, text);
         }
@@ -258,12 +270,14 @@ void DipstickPages::paintTop(QPainter &p, double from, double to) const
     const long double capacity = core::capacity(m_tank) * 1000;
     p.setFont(face(25, true));
     const double y = pageY(to, from);
-    label(p, kStripLeft + kStripWidth + 5, y, QStringLiteral("%1 litros").arg(figure(top)),
+    label(p, kStripLeft + kStripWidth + 5, y,
+          QCoreApplication::translate("DipstickPages", "%1 litros").arg(figure(top)),
           Qt::AlignLeft);
     if (figure(top) != figure(capacity)) {
         p.setFont(face(22));
         label(p, kStripLeft + kStripWidth + 5, y + 4,
-              QStringLiteral("capacidad %1").arg(figure(capacity)), Qt::AlignLeft);
+              QCoreApplication::translate("DipstickPages", "capacidad %1").arg(figure(capacity)),
+              Qt::AlignLeft);
     }
 }
 
@@ -279,6 +293,8 @@ void DipstickPages::paintCheckBar(QPainter &p) const
         p.drawLine(line(x, top + 2, x, top + 4));
     }
     paragraph(p, kCheckBarLeft, top + 5, kNotesWidth,
-              QStringLiteral("Imprima a tamaño real (100 %, sin ajustar a la página); la barra "
-                             "debe medir 10 cm"));
+              QCoreApplication::translate(
+                  "DipstickPages",
+                  "Imprima a tamaño real (100 %, sin ajustar a la página); la barra "
+                  "debe medir 10 cm"));
 }

@@ -3,6 +3,7 @@
 
 #include "chartscale.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,13 +25,14 @@ QString volumeAxisTitle(int power)
 {
     switch (power) {
     case 6:
-        return QStringLiteral("Volumen (millones de litros)");
+        return QCoreApplication::translate("StrappingChart", "Volumen (millones de litros)");
     case 9:
-        return QStringLiteral("Volumen (miles de millones de litros)");
+        return QCoreApplication::translate("StrappingChart",
+                                           "Volumen (miles de millones de litros)");
     case 12:
-        return QStringLiteral("Volumen (billones de litros)");
+        return QCoreApplication::translate("StrappingChart", "Volumen (billones de litros)");
     default:
-        return QStringLiteral("Volumen (litros)");
+        return QCoreApplication::translate("StrappingChart", "Volumen (litros)");
     }
 }
 } // namespace
@@ -131,7 +133,7 @@ void StrappingChart::paintAxes(QPainter &p, const Frame &c) const
 
     p.setFont(m_text);
     p.drawText(QRectF(c.plot.left(), c.plot.bottom() + 20, c.plot.width(), 16), Qt::AlignCenter,
-               QStringLiteral("Altura del líquido (cm)"));
+               QCoreApplication::translate("StrappingChart", "Altura del líquido (cm)"));
     p.save();
     p.translate(c.area.left() + 8, c.plot.center().y());
     p.rotate(-90);
@@ -169,16 +171,17 @@ void StrappingChart::paintMarks(QPainter &p, const Frame &c) const
     const long double most = m_source.litresAt(top);
     const core::TankRow last = core::rowAt(m_source, top, most);
     // A tilted tank may still hold air where the dipstick's reading ends.
-    const QString lastLabel = last.percent == "100.00"
-                                  ? QStringLiteral("Lleno: %1 litros")
-                                  : QStringLiteral("Lectura máxima: %1 litros");
+    const QString lastLabel =
+        last.percent == "100.00"
+            ? QCoreApplication::translate("StrappingChart", "Lleno: %1 litros")
+            : QCoreApplication::translate("StrappingChart", "Lectura máxima: %1 litros");
     const struct
     {
         QPointF point;
         QString label;
     } marks[] = {
         {c.at(double(halfHundredths) / 100, double(half)),
-         QStringLiteral("Media altura (%1 cm): %2 litros")
+         QCoreApplication::translate("StrappingChart", "Media altura (%1 cm): %2 litros")
              .arg(number(core::hundredthsText(halfHundredths)), number(m_source.litresText(half)))},
         {c.at(double(top) / 100, double(most)), lastLabel.arg(number(last.litres))},
     };

@@ -7,6 +7,7 @@
 #include "volume.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -27,8 +28,9 @@ constexpr double kGroupGap = 28;
 
 QString columnHeader(int column)
 {
-    const char *const headers[3] = {"Altura (cm)", "Litros", "%"};
-    return QString::fromUtf8(headers[column]);
+    const char *const headers[3] = {QT_TRANSLATE_NOOP("StrappingPages", "Altura (cm)"),
+                                    QT_TRANSLATE_NOOP("StrappingPages", "Litros"), "%"};
+    return QCoreApplication::translate("StrappingPages", headers[column]);
 }
 
 // A face at a size in points (the painter's units), laid out with its design metrics: hinting
@@ -130,7 +132,7 @@ QByteArray StrappingPages::pdf(const QPageLayout &layout) const
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layout);
-        writer.setTitle(QStringLiteral("Tabla de aforo"));
+        writer.setTitle(QCoreApplication::translate("StrappingPages", "Tabla de aforo"));
         writer.setCreator(QStringLiteral("Nivel depósito"));
         if (!paint(&writer)) {
             return {};
@@ -150,7 +152,7 @@ void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
     const double width = l.page.width();
     p.setFont(l.title);
     p.drawText(QRectF(0, 0, width, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Tabla de aforo"));
+               QCoreApplication::translate("StrappingPages", "Tabla de aforo"));
     double y = 48;
     p.setFont(l.text);
     for (const QString &line : m_sheet.figures) {
@@ -206,6 +208,7 @@ void StrappingPages::paintFooter(QPainter &p, const Layout &l, int page) const
 {
     p.setFont(l.small);
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, l.page.height() - 14, l.page.width(), 14), Qt::AlignCenter,
-               QStringLiteral("Página %1 de %2").arg(page).arg(l.pages));
+    p.drawText(
+        QRectF(0, l.page.height() - 14, l.page.width(), 14), Qt::AlignCenter,
+        QCoreApplication::translate("StrappingPages", "Página %1 de %2").arg(page).arg(l.pages));
 }

@@ -3,6 +3,8 @@
 
 #include "strapping.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 QString measure(long double v, int decimals, const QString &separator)
@@ -22,9 +24,15 @@ QString measure(long double v, int decimals, const QString &separator)
 namespace {
 QString shortHeads(core::Heads heads)
 {
-    const char *const names[] = {"semiesféricos", "planos",  "elípticos", "cónicos",
-                                 "en casquete",   "Klöpper", "Korbbogen", "ASME"};
-    return QString::fromUtf8(names[int(heads)]);
+    const char *const names[] = {QT_TRANSLATE_NOOP("StrappingSheet", "semiesféricos"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "planos"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "elípticos"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "cónicos"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "en casquete"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "Klöpper"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "Korbbogen"),
+                                 QT_TRANSLATE_NOOP("StrappingSheet", "ASME")};
+    return QCoreApplication::translate("StrappingSheet", names[int(heads)]);
 }
 
 QString headsPhrase(const core::Tank &t, const QString &separator)
@@ -33,22 +41,33 @@ QString headsPhrase(const core::Tank &t, const QString &separator)
     const QString depth = measure(core::headDepth(t) * 100, 2, separator);
     switch (t.heads) {
     case Heads::Hemispherical:
-        return QStringLiteral("con extremos semiesféricos");
+        return QCoreApplication::translate("StrappingSheet", "con extremos semiesféricos");
     case Heads::Flat:
-        return QStringLiteral("con fondos planos");
+        return QCoreApplication::translate("StrappingSheet", "con fondos planos");
     case Heads::Elliptical:
-        return QStringLiteral("con fondos elípticos de %1 cm de profundidad").arg(depth);
+        return QCoreApplication::translate("StrappingSheet",
+                                           "con fondos elípticos de %1 cm de profundidad")
+            .arg(depth);
     case Heads::Conical:
-        return QStringLiteral("con fondos cónicos de %1 cm de profundidad").arg(depth);
+        return QCoreApplication::translate("StrappingSheet",
+                                           "con fondos cónicos de %1 cm de profundidad")
+            .arg(depth);
     case Heads::SphericalCap:
-        return QStringLiteral("con fondos en casquete esférico de %1 cm de profundidad").arg(depth);
+        return QCoreApplication::translate(
+                   "StrappingSheet", "con fondos en casquete esférico de %1 cm de profundidad")
+            .arg(depth);
     case Heads::Klopper:
-        return QStringLiteral("con fondos Klöpper (DIN 28011) de %1 cm de profundidad").arg(depth);
+        return QCoreApplication::translate("StrappingSheet",
+                                           "con fondos Klöpper (DIN 28011) de %1 cm de profundidad")
+            .arg(depth);
     case Heads::Korbbogen:
-        return QStringLiteral("con fondos Korbbogen (DIN 28013) de %1 cm de profundidad")
+        return QCoreApplication::translate(
+                   "StrappingSheet", "con fondos Korbbogen (DIN 28013) de %1 cm de profundidad")
             .arg(depth);
     case Heads::Asme:
-        return QStringLiteral("con fondos ASME de %1 cm de profundidad").arg(depth);
+        return QCoreApplication::translate("StrappingSheet",
+                                           "con fondos ASME de %1 cm de profundidad")
+            .arg(depth);
     }
     return {};
 }
@@ -57,12 +76,16 @@ QString headsPhrase(const core::Tank &t, const QString &separator)
 QStringList tankDescription(const core::Tank &t, const QString &separator)
 {
     QStringList lines{
-        QStringLiteral("Depósito cilíndrico horizontal %1").arg(headsPhrase(t, separator)),
-        QStringLiteral("Longitud: %1 m").arg(measure(t.length, 4, separator)),
-        QStringLiteral("Diámetro: %1 cm").arg(measure(t.diameter * 100, 2, separator)),
+        QCoreApplication::translate("StrappingSheet", "Depósito cilíndrico horizontal %1")
+            .arg(headsPhrase(t, separator)),
+        QCoreApplication::translate("StrappingSheet", "Longitud: %1 m")
+            .arg(measure(t.length, 4, separator)),
+        QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm")
+            .arg(measure(t.diameter * 100, 2, separator)),
     };
     if (t.slope != 0) {
-        lines << QStringLiteral("Inclinación: %1 %, medida a %2 m del fondo izquierdo")
+        lines << QCoreApplication::translate("StrappingSheet",
+                                             "Inclinación: %1 %, medida a %2 m del fondo izquierdo")
                      .arg(measure(t.slope, 4, separator), measure(core::dipPoint(t), 4, separator));
     }
     return lines;
@@ -76,14 +99,16 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
     core::eachRow(source, std::int64_t(stepCm) * 100,
                   [&s](const core::TankRow &r) { s.rows.push_back(r); });
     s.figures = {
-        QStringLiteral("Depósito cilíndrico horizontal con extremos semiesféricos"),
-        QStringLiteral("Longitud: %1 m").arg(lengthM),
-        QStringLiteral("Diámetro: %1 cm").arg(diameterCm),
-        QStringLiteral("Capacidad: %1 litros")
+        QCoreApplication::translate("StrappingSheet",
+                                    "Depósito cilíndrico horizontal con extremos semiesféricos"),
+        QCoreApplication::translate("StrappingSheet", "Longitud: %1 m").arg(lengthM),
+        QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm").arg(diameterCm),
+        QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
             .arg(QString::fromStdString(s.rows.back().litres).replace(QLatin1Char('.'), separator)),
-        QStringLiteral("Alturas de %1 en %1 cm").arg(stepCm),
+        QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm").arg(stepCm),
     };
-    s.heading = QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm")
+    s.heading = QCoreApplication::translate("StrappingSheet",
+                                            "Tabla de aforo: longitud %1 m, diámetro %2 cm")
                     .arg(lengthM)
                     .arg(diameterCm);
     s.topHundredths = source.topHundredths;
@@ -100,19 +125,21 @@ StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
     core::eachRow(source, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); });
     s.capacityLitres = source.fullLitres;
     s.figures = tankDescription(tank, separator);
-    s.figures << QStringLiteral("Capacidad: %1 litros")
+    s.figures << QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
                      .arg(QString::fromStdString(source.litresText(s.capacityLitres))
                               .replace(QLatin1Char('.'), separator))
-              << QStringLiteral("Alturas de %1 en %1 cm")
+              << QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm")
                      .arg(QString::fromStdString(core::hundredthsText(stepHundredths))
                               .replace(QLatin1Char('.'), separator));
-    s.heading = QStringLiteral("Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
+    s.heading = QCoreApplication::translate(
+                    "StrappingSheet", "Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
                     .arg(measure(tank.length, 4, separator),
                          measure(tank.diameter * 100, 2, separator), shortHeads(tank.heads));
     if (tank.slope != 0) {
-        s.heading += QStringLiteral(", inclinación %1 % medida a %2 m")
-                         .arg(measure(tank.slope, 4, separator),
-                              measure(core::dipPoint(tank), 4, separator));
+        s.heading +=
+            QCoreApplication::translate("StrappingSheet", ", inclinación %1 % medida a %2 m")
+                .arg(measure(tank.slope, 4, separator),
+                     measure(core::dipPoint(tank), 4, separator));
     }
     s.topHundredths = source.topHundredths;
     s.litresAt = source.litresAt;

@@ -4,6 +4,7 @@
 #include "centering.h"
 #include "regional.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,8 +27,9 @@ TForm::TForm(QSize clientSize, QWidget *parent)
             scrollTo({m_horizontal->value(), m_vertical->value()});
         });
     }
-    m_horizontal->setAccessibleName(QStringLiteral("Desplazamiento horizontal"));
-    m_vertical->setAccessibleName(QStringLiteral("Desplazamiento vertical"));
+    m_horizontal->setAccessibleName(
+        QCoreApplication::translate("TForm", "Desplazamiento horizontal"));
+    m_vertical->setAccessibleName(QCoreApplication::translate("TForm", "Desplazamiento vertical"));
     resize(clientSize);
 }
 

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Languages {
+
+QStringList shipped()
+{
+    return {QStringLiteral("ca"), QStringLiteral("gl"), QStringLiteral("eu"), QStringLiteral("pt"),
+            QStringLiteral("en")};
+}
+
+QString chosen(const QStringList &uiLanguages)
+{
+    const QString spanish = QStringLiteral("es");
+    for (const QString &tag : uiLanguages) {
+        const QLocale::Language language = QLocale(tag).language();
+        // "C" and "POSIX" ask for no language: the texts as they are written.
+        if (language == QLocale::C || language == QLocale::AnyLanguage) {
+            return spanish;
+        }
+        const QString code = QLocale::languageToCode(language);
+        if (code == spanish || shipped().contains(code)) {
+            return code;
+        }
+    }
+    return spanish;
+}
+
+namespace {
+
+bool installFrom(const QString &file, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator)) {
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+// The toolkit's texts: Debian's catalogue where it has the language, then ours, which fills its
+// gaps or stands alone where Debian has none. Installed later, ours is searched first.
+void installToolkit(const QString &language)
+{
+    if (language == QLatin1String("en")) {
+        return;
+    }
+    // Debian's catalogues are only recommended by the package: without them the toolkit's
+    // dialogs speak English, and the program's own texts are still translated.
+    installFrom(QStringLiteral("qtbase_") + language,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installFrom(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n"));
+    installFrom(QStringLiteral("qtbase_extra_") + language, QStringLiteral(":/i18n"));
+}
+
+} // namespace
+
+QString translatedEarly(const char *context, const char *source)
+{
+    const QString language = chosen(QLocale::system().uiLanguages());
+    QTranslator translator;
+    if (language != QLatin1String("es") &&
+        translator.load(QStringLiteral("nivel-deposito_") + language, QStringLiteral(":/i18n"))) {
+        if (QString text = translator.translate(context, source); !text.isEmpty()) {
+            return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+QString install(const QStringList &uiLanguages)
+{
+    const QString language = chosen(uiLanguages);
+    installToolkit(language);
+    if (language != QLatin1String("es") &&
+        !installFrom(QStringLiteral("nivel-deposito_") + language, QStringLiteral(":/i18n"))) {
+        qWarning("Languages: the catalogue for %s is missing", qPrintable(language));
+    }
+    return language;
+}
+
+} // namespace Languages
