@@ -22,8 +22,7 @@ using core::Heads;
 // separator; a "2.000" that the locale would group is refused as ambiguous.
 std::optional<Options::Read> number(const QString &text, QString &refusal)
 {
-    static const QRegularExpression digits(
-        QCoreApplication::translate("FormReading", "^\\s*[+-]?\\d+\\s*$"));
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     if (digits.match(text).hasMatch()) {
         if (const auto whole = core::parseWholeNumber(text.trimmed().toStdString())) {
             return Options::Read{static_cast<long double>(*whole), whole};

@@ -3,6 +3,7 @@
 
 #include "dipstick.h"
 #include "dipstickpages.h"
+#include "languages.h"
 #include "numbertext.h"
 #include "options.h"
 #include "output.h"
@@ -31,55 +32,117 @@ namespace CommandLine {
 
 namespace {
 
-const char kUsage[] = "Uso: nivel-deposito [ORDEN OPCIONES]";
-const char kHelp[] = R"(Uso: nivel-deposito [ORDEN OPCIONES]
+// The help's first line, and the line after a refusal that names no command.
+//: The first line of "nivel-deposito --help", also shown after a refusal. ORDEN (a command) and
+//: OPCIONES (its options) are placeholders in capitals: translate them as the help's others.
+constexpr const char *kUsage =
+    QT_TRANSLATE_NOOP("CommandLine", "Uso: nivel-deposito [ORDEN OPCIONES]");
 
-Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
-de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
-órdenes trabajan sin pantalla:
+// The help (nivel-deposito --help), a paragraph or a command a message, and what follows each.
+struct HelpPart
+{
+    const char *text;
+    const char *after;
+};
+// A line of the help, a line of literal.
+// clang-format off
+const HelpPart kHelp[] = {
+    {kUsage, "\n\n"},
+    //: Part of the help. "tabla" is a command, typed as is; «Tabla de aforo» is the title of the
+    //: table window. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla\n"
+     "de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás\n"
+     "órdenes trabajan sin pantalla:"),
+     "\n\n"},
+    //: Part of the help: the command "volumen". Keep the command, the options (-l, -d, -a) and the
+    //: indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help's
+    //: other parts. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "  volumen -l L -d D -a H [DEPÓSITO]\n"
+     "      los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla\n"
+     "      marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo\n"
+     "      texto que la ventana"),
+     "\n"},
+    //: Part of the help: the command "aforo". Keep the command, the options, the file suffixes
+    //: and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named
+    //: as in the help's other parts. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]\n"
+     "      la tabla de aforo: los litros y el porcentaje de la capacidad a cada PASO cm de\n"
+     "      altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por\n"
+     "      la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para\n"
+     "      imprimir, con su curva)"),
+     "\n"},
+    //: Part of the help: the command "altura". Keep the command, the options and the indentation
+    //: as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help's other
+    //: parts. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "  altura -l L -d D [DEPÓSITO] -v LITROS\n"
+     "      la altura más baja, en centésimas de centímetro, que alcanza LITROS"),
+     "\n"},
+    //: Part of the help: the command "varilla" (the dipstick's scale). Keep the command, the
+    //: options, ".pdf" and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are
+    //: placeholders, named as in the help's other parts. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf\n"
+     "      la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una\n"
+     "      marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y\n"
+     "      los centímetros en el otro borde"),
+     "\n\n"},
+    //: Part of the help: the tank's size. Keep the options (-l, --longitud...) as they are, and
+    //: the descriptions in one column; L, D and H are placeholders, named as in the commands'
+    //: lines. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "Opciones (números con punto o con el separador decimal del sistema):\n"
+     "  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)\n"
+     "  -d, --diametro D      diámetro interior, en centímetros\n"
+     "  -a, --altura H        altura que marca la varilla, en centímetros"),
+     "\n\n"},
+    //: Part of the help: the tank's shape. Keep the options and the values of --fondos
+    //: (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are,
+    //: and the descriptions in one column; DEPÓSITO is the placeholder of the commands' lines,
+    //: TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "DEPÓSITO (semiesférico y sin inclinación si no se indica):\n"
+     "  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper\n"
+     "                        (DIN 28011), korbbogen (DIN 28013) o asme\n"
+     "      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el\n"
+     "                        radio); eliptico la toma si se da (D/4 si no)\n"
+     "  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el\n"
+     "                        fondo izquierdo es el más bajo\n"
+     "      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre\n"
+     "                        el fondo del cilindro (en el medio si no se indica)"),
+     "\n\n"},
+    //: Part of the help: the commands' own options. Keep the options as they are, and the
+    //: descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the
+    //: commands' lines. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "Opciones de las órdenes:\n"
+     "  -p, --paso PASO       paso de la tabla, en centímetros\n"
+     "  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf\n"
+     "  -v, --volumen LITROS  volumen en litros\n"
+     "      --cada LITROS     litros entre dos marcas de la varilla\n"
+     "  -h, --help            muestra esta ayuda\n"
+     "      --version         muestra la versión"),
+     "\n\n"},
+    //: The help's last part: the program's exit statuses 0, 2 and 1. Keep the lines within 90
+    //: columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe\n"
+     "nada); 1 si la salida no pudo completarse (un fichero queda como estaba)."),
+     "\n"},
+};
+// clang-format on
 
-  volumen -l L -d D -a H [DEPÓSITO]
-      los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
-      marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
-      texto que la ventana
-  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
-      la tabla de aforo: los litros y el porcentaje de la capacidad a cada PASO cm de
-      altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
-      la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
-      imprimir, con su curva)
-  altura -l L -d D [DEPÓSITO] -v LITROS
-      la altura más baja, en centésimas de centímetro, que alcanza LITROS
-  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
-      la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
-      marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
-      los centímetros en el otro borde
-
-Opciones (números con punto o con el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca la varilla, en centímetros
-
-DEPÓSITO (semiesférico y sin inclinación si no se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
-                        radio); eliptico la toma si se da (D/4 si no)
-  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
-                        fondo izquierdo es el más bajo
-      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
-                        el fondo del cilindro (en el medio si no se indica)
-
-Opciones de las órdenes:
-  -p, --paso PASO       paso de la tabla, en centímetros
-  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros
-      --cada LITROS     litros entre dos marcas de la varilla
-  -h, --help            muestra esta ayuda
-      --version         muestra la versión
-
-Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si la salida no pudo completarse (un fichero queda como estaba).
-)";
+QString helpText()
+{
+    QString text;
+    for (const HelpPart &part : kHelp) {
+        text += QCoreApplication::translate("CommandLine", part.text) + QLatin1String(part.after);
+    }
+    return text;
+}
 
 int refuse(const QString &message)
 {
@@ -112,7 +175,9 @@ public:
             return Options::parseRefusal(m_parser, m_arguments, m_options);
         }
         if (!m_parser.positionalArguments().isEmpty()) {
-            return QStringLiteral("argumento de más «%1» (nivel-deposito --help)")
+            //: %1 is an argument the command does not take, as the user typed it.
+            return QCoreApplication::translate("CommandLine",
+                                               "argumento de más «%1» (nivel-deposito --help)")
                 .arg(Options::shown(m_parser.positionalArguments().first()));
         }
         return {};
@@ -128,6 +193,7 @@ private:
 using TankOptions::kDiameter;
 using TankOptions::kLength;
 
+// The options' descriptions are shown nowhere (the help is kHelp's), and are not translated.
 const QCommandLineOption kHeight({QStringLiteral("a"), QStringLiteral("altura")},
                                  QStringLiteral("altura en centímetros"), QStringLiteral("H"));
 const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
@@ -152,6 +218,14 @@ QList<QCommandLineOption> tankAnd(std::initializer_list<QCommandLineOption> own)
     return options;
 }
 
+// The volume's figure followed by its unit, as the window's read-out shows it.
+QString litresText(const QString &figure)
+{
+    //: The result of the command "volumen", as the window's large read-out: %1 is the volume's
+    //: figure (nothing for an empty tank), followed by the unit written in full.
+    return QCoreApplication::translate("CommandLine", "%1 Litros").arg(figure);
+}
+
 int volumen(const QStringList &arguments)
 {
     Command command(arguments, tankAnd({kHeight}));
@@ -164,14 +238,18 @@ int volumen(const QStringList &arguments)
     }
     const core::Tank &tank = chosen->tank;
     const std::int64_t top = core::topHundredths(tank);
-    const auto h =
-        Options::number(p,
-                        {kHeight,
-                         QStringLiteral("la altura del líquido en centímetros, un número de 0 a %1")
-                             .arg(withSeparator(core::hundredthsText(top))),
-                         // Read to the hundredth, as the table and altura read.
-                         [top](long double v) { return v >= 0 && std::llround(v * 100) <= top; }},
-                        refusal);
+    const auto h = Options::number(
+        p,
+        {kHeight,
+         //: What -a (--altura) takes, in "falta la opción %1: %2" and "%1 debe
+         //: ser %2, no «%3»" (context Options); %1 is the highest height the
+         //: dipstick reads.
+         QCoreApplication::translate("CommandLine",
+                                     "la altura del líquido en centímetros, un número de 0 a %1")
+             .arg(withSeparator(core::hundredthsText(top))),
+         // Read to the hundredth, as the table and altura read.
+         [top](long double v) { return v >= 0 && std::llround(v * 100) <= top; }},
+        refusal);
     if (!h) {
         return refuse(refusal);
     }
@@ -180,11 +258,11 @@ int volumen(const QStringList &arguments)
         // The window's routine and text, for a whole centimetre or any hundredth between.
         const long double litres =
             core::litresAtHundredths(chosen->lengthM, chosen->diameterCm, hundredths);
-        return print(QString::fromStdString(
-            core::volumeCaption(litres, Regional::decimalSeparator().toStdString())));
+        return print(litresText(QString::fromStdString(
+            core::volumeText(litres, Regional::decimalSeparator().toStdString()))));
     }
     const long double litres = core::volumeAt(tank, hundredths / 10000.0L) * 1000;
-    return print(withSeparator(core::centsText(litres)) + QStringLiteral(" Litros"));
+    return print(litresText(withSeparator(core::centsText(litres))));
 }
 
 // The lowest height, in hundredths of a centimetre, that holds the litres asked for.
@@ -201,7 +279,10 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
     const auto litres = Options::number(
         p,
         {kLitres,
-         QStringLiteral("un volumen en litros de 0 a %1, lo más que el depósito mide")
+         //: What -v (--volumen) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+         //: (context Options); %1 is the most litres the dipstick reads.
+         QCoreApplication::translate("CommandLine",
+                                     "un volumen en litros de 0 a %1, lo más que el depósito mide")
              .arg(withSeparator(most)),
          [mostLitres](long double v) { return v >= 0 && v <= mostLitres; }},
         refusal);
@@ -223,10 +304,13 @@ int altura(const QStringList &arguments)
     if (!hundredths) {
         return refuse(refusal);
     }
-    return print(QStringLiteral("%1%2%3 cm")
-                     .arg(*hundredths / 100)
-                     .arg(Regional::decimalSeparator())
-                     .arg(*hundredths % 100, 2, 10, QLatin1Char('0')));
+    const QString height = QStringLiteral("%1%2%3")
+                               .arg(*hundredths / 100)
+                               .arg(Regional::decimalSeparator())
+                               .arg(*hundredths % 100, 2, 10, QLatin1Char('0'));
+    //: The result of the command "altura": %1 is a height to the hundredth, and cm the symbol of
+    //: the unit, centimetres.
+    return print(QCoreApplication::translate("CommandLine", "%1 cm").arg(height));
 }
 
 // The table's step in hundredths of a centimetre, and whether it was a whole number of them.
@@ -235,24 +319,40 @@ std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refu
     if (!p.isSet(kStep)) {
         return Options::Read{1, 1};
     }
-    return Options::number(p,
-                           {kStep,
-                            QStringLiteral("el paso en centímetros, un número de 0%1 en adelante")
-                                .arg(Regional::decimalSeparator() + QStringLiteral("01")),
-                            [](long double v) { return v >= 0.01L && v < 1e12L; }},
-                           refusal);
+    return Options::number(
+        p,
+        {kStep,
+         //: What -p (--paso) takes, in "falta la opción %1: %2" and "%1 debe
+         //: ser %2, no «%3»" (context Options); %1 is the least step, 0.01
+         //: with the system's decimal separator.
+         QCoreApplication::translate("CommandLine",
+                                     "el paso en centímetros, un número de %1 en adelante")
+             .arg(QLatin1Char('0') + Regional::decimalSeparator() + QStringLiteral("01")),
+         [](long double v) { return v >= 0.01L && v < 1e12L; }},
+        refusal);
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    //: %1 is a file's name, %2 the reason, such as "no queda espacio en el disco" (context
+    //: Reasons) or "es una carpeta" (context Output).
+    return QCoreApplication::translate("CommandLine", "no se puede escribir «%1»: %2")
+        .arg(Options::shownPath(path), reason);
 }
 
 // Why a file cannot be written to, or nothing.
 QString pathRefusal(const QString &path)
 {
     if (path.contains(QChar::ReplacementCharacter)) {
-        return QStringLiteral("%1 «%2» no es un nombre válido en la codificación del "
-                              "sistema: elija un nombre con letras de ella")
+        //: %1 is the option -o (--salida), %2 the file's name as typed, with a character the
+        //: system's encoding has no letter for.
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 «%2» no es un nombre válido en la codificación del "
+                                           "sistema: elija un nombre con letras de ella")
             .arg(Options::name(kOutput), Options::shownPath(path));
     }
     if (const QString why = Output::unwritable(path); !why.isEmpty()) {
-        return QStringLiteral("no se puede escribir «%1»: %2").arg(Options::shownPath(path), why);
+        return cannotWrite(path, why);
     }
     return {};
 }
@@ -263,9 +363,8 @@ int save(const QString &path, const QByteArray &bytes, QString reason)
     if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
         return 0;
     }
-    std::fprintf(stderr, "nivel-deposito: no se puede escribir «%s»: %s\n",
-                 Options::shownPath(path).toLocal8Bit().constData(),
-                 reason.toLocal8Bit().constData());
+    std::fprintf(stderr, "nivel-deposito: %s\n",
+                 cannotWrite(path, reason).toLocal8Bit().constData());
     return 1;
 }
 
@@ -282,11 +381,13 @@ int aforo(const QStringList &arguments)
     }
     const std::int64_t rows = TableFiles::rowCount(*chosen, *step);
     if (rows > core::kMostStrappingRows) {
-        return refuse(QStringLiteral("la tabla tendría %1 filas y no puede pasar de %2: "
-                                     "aumente %3 o reduzca %4")
-                          .arg(rows)
-                          .arg(core::kMostStrappingRows)
-                          .arg(Options::name(kStep), Options::name(kDiameter)));
+        //: %1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and
+        //: %4 the option -d (--diametro).
+        return refuse(QCoreApplication::translate(
+                          "CommandLine", "la tabla tendría %1 filas y no puede pasar de %2: "
+                                         "aumente %3 o reduzca %4")
+                          .arg(QString::number(rows), QString::number(core::kMostStrappingRows),
+                               Options::name(kStep), Options::name(kDiameter)));
     }
     if (!p.isSet(kOutput)) {
         if (chosen->capsule && step->whole) {
@@ -301,15 +402,19 @@ int aforo(const QStringList &arguments)
     const QString path = p.value(kOutput);
     const bool toPdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (!toPdf && !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        return refuse(QStringLiteral("%1 debe ser un fichero que termine en .csv o en .pdf, "
-                                     "no «%2»")
+        //: %1 is the option -o (--salida), %2 the file's name as typed.
+        return refuse(QCoreApplication::translate("CommandLine",
+                                                  "%1 debe ser un fichero que termine en .csv o en "
+                                                  ".pdf, no «%2»")
                           .arg(Options::name(kOutput), Options::shownPath(path)));
     }
     if (const QString why = pathRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
-    return save(path, toPdf ? TableFiles::pdf(*chosen, *step) : TableFiles::csv(*chosen, *step),
-                QStringLiteral("no se pudo componer la tabla para imprimir"));
+    return save(
+        path, toPdf ? TableFiles::pdf(*chosen, *step) : TableFiles::csv(*chosen, *step),
+        //: Why the table's file was not written: the printable table could not be made.
+        QCoreApplication::translate("CommandLine", "no se pudo componer la tabla para imprimir"));
 }
 
 // The dipstick's marks and the step of litres between them: the one asked for, or a round one
@@ -327,33 +432,58 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
         const long double step = core::dipstickStep(tank);
         return Scale{step, core::dipstickMarks(tank, step)};
     }
-    const auto every = Options::number(
-        p,
-        {kEvery, QStringLiteral("los litros entre dos marcas, un número mayor que 0"),
-         [](long double v) { return v > 0 && v < 1e15L; }},
-        refusal);
+    const auto every =
+        Options::number(p,
+                        {kEvery,
+                         //: What --cada takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
+                         //: «%3»" (context Options): the litres between two marks of the dipstick.
+                         QCoreApplication::translate(
+                             "CommandLine", "los litros entre dos marcas, un número mayor que 0"),
+                         [](long double v) { return v > 0 && v < 1e15L; }},
+                        refusal);
     if (!every) {
         return std::nullopt;
     }
     const std::int64_t marks = core::dipstickMarkCount(tank, every->value);
     if (marks < 2 || marks > core::kMostDipstickMarks) {
-        refusal = QStringLiteral("%1 %2 daría %3 en la varilla, y deben ser de 2 a %4")
-                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)))
-                      .arg(marks > core::kMostDipstickMarks
-                               ? QStringLiteral("más de %1 marcas").arg(core::kMostDipstickMarks)
-                           : marks == 1
-                               ? QStringLiteral("una marca")
-                               : QStringLiteral("%1 marcas").arg(std::max<std::int64_t>(marks, 0)))
-                      .arg(core::kMostDipstickMarks);
+        const QString typed = Options::shown(p.value(kEvery));
+        const QString most = QString::number(core::kMostDipstickMarks);
+        if (marks > core::kMostDipstickMarks) {
+            //: %1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.
+            refusal = QCoreApplication::translate("CommandLine",
+                                                  "%1 %2 daría más de %3 marcas en la varilla, y "
+                                                  "deben ser de 2 a %3")
+                          .arg(Options::name(kEvery), typed, most);
+        } else if (marks == 1) {
+            //: %1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.
+            refusal =
+                QCoreApplication::translate(
+                    "CommandLine", "%1 %2 daría una marca en la varilla, y deben ser de 2 a %3")
+                    .arg(Options::name(kEvery), typed, most);
+        } else {
+            // No mark at all, here. Worked out before the call: lupdate 6.4 loops forever on a
+            // '>' within parentheses among translate()'s arguments.
+            const int count = marks < 0 ? 0 : int(marks);
+            //: %1 %2 are the option --cada and its value; %n is the marks it would give, fewer
+            //: than two (one has a message of its own); %3 is the most marks a dipstick takes.
+            refusal =
+                QCoreApplication::translate(
+                    "CommandLine", "%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3",
+                    nullptr, count)
+                    .arg(Options::name(kEvery), typed, most);
+        }
         return std::nullopt;
     }
     Scale scale{every->value, core::dipstickMarks(tank, every->value)};
     const long double closest = core::closestMarks(scale.marks, tank);
     if (closest < core::kClosestPrintable) {
-        refusal = QStringLiteral("con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían "
-                                 "impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)")
-                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)))
-                      .arg(withSeparator(core::centsText(closest * 1000)));
+        //: %1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).
+        refusal = QCoreApplication::translate(
+                      "CommandLine", "con %1 %2 dos marcas quedarían a %3 mm, y no se "
+                                     "distinguirían impresas: el paso debe dejarlas a 1 mm "
+                                     "o más (sin %1, a 3 mm)")
+                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)),
+                           withSeparator(core::centsText(closest * 1000)));
         return std::nullopt;
     }
     return scale;
@@ -372,17 +502,21 @@ int varilla(const QStringList &arguments)
     }
     const QString path = p.value(kOutput);
     if (!p.isSet(kOutput) || !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        return refuse(QStringLiteral("la varilla se escribe en PDF: indique %1 FICHERO.pdf")
+        //: %1 is the option -o (--salida); FICHERO is the placeholder of the help's lines.
+        return refuse(QCoreApplication::translate(
+                          "CommandLine", "la varilla se escribe en PDF: indique %1 FICHERO.pdf")
                           .arg(Options::name(kOutput)));
     }
     if (const QString why = pathRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
-    return save(path,
-                DipstickPages(chosen->tank, scale->step, std::move(scale->marks),
-                              Regional::decimalSeparator())
-                    .pdf(),
-                QStringLiteral("no se pudo componer la varilla para imprimir"));
+    return save(
+        path,
+        DipstickPages(chosen->tank, scale->step, std::move(scale->marks),
+                      Regional::decimalSeparator())
+            .pdf(),
+        //: Why the dipstick's file was not written: its pages could not be made.
+        QCoreApplication::translate("CommandLine", "no se pudo componer la varilla para imprimir"));
 }
 
 enum class ToolkitOption { None, Flag, WithValue };
@@ -452,14 +586,19 @@ int dispatch(const QStringList &arguments)
     rest.removeAt(1);
     if (asksForHelpOrVersion(qPrintable(first)) || rest.contains(QLatin1String("-h")) ||
         rest.contains(QLatin1String("--help"))) {
-        StandardOutput::write(kHelp);
+        StandardOutput::write(helpText().toLocal8Bit().toStdString());
         return StandardOutput::finish();
     }
     if (first.startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr,
-                     "nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes de "
-                     "«%s»\n%s\n",
-                     Options::shown(first).toLocal8Bit().constData(), kUsage);
+        //: %1 is what the user typed first, an option; the names of the commands stay as they
+        //: are.
+        const QString missing =
+            QCoreApplication::translate("CommandLine",
+                                        "falta la orden (volumen, aforo, altura o varilla) "
+                                        "antes de «%1»")
+                .arg(Options::shown(first));
+        std::fprintf(stderr, "nivel-deposito: %s\n%s\n", missing.toLocal8Bit().constData(),
+                     QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData());
         return 2;
     }
     if (first == QLatin1String("volumen")) {
@@ -475,13 +614,18 @@ int dispatch(const QStringList &arguments)
         return varilla(rest);
     }
     if (first == QLatin1String("tabla")) {
-        return refuse(QStringLiteral("la orden tabla abre la ventana «Tabla de aforo» y no toma "
-                                     "opciones: el depósito se escribe en ella, no «%1»")
+        //: "tabla" is the command, typed as is; «Tabla de aforo» the window's title; %1 is what
+        //: the user typed after the command.
+        return refuse(QCoreApplication::translate("CommandLine",
+                                                  "la orden tabla abre la ventana «Tabla de aforo» "
+                                                  "y no toma opciones: el depósito se escribe en "
+                                                  "ella, no «%1»")
                           .arg(Options::shown(rest.value(1))));
     }
-    return refuse(QStringLiteral("orden desconocida «%1»: las órdenes son volumen, aforo, altura y "
-                                 "varilla "
-                                 "(nivel-deposito --help)")
+    //: %1 is what the user typed as a command; the names of the commands stay as they are.
+    return refuse(QCoreApplication::translate("CommandLine",
+                                              "orden desconocida «%1»: las órdenes son volumen, "
+                                              "aforo, altura y varilla (nivel-deposito --help)")
                       .arg(Options::shown(first)));
 }
 
@@ -535,6 +679,7 @@ int run(int argc, char **argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("nivel-deposito"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
+    Languages::install();
     return dispatch(QCoreApplication::arguments());
 }
 

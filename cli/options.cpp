@@ -4,6 +4,7 @@
 #include "regional.h"
 #include "wholenumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <charconv>
@@ -24,7 +25,10 @@ QString name(const QCommandLineOption &option)
 std::optional<Read> number(const QCommandLineParser &parser, const Number &wanted, QString &refusal)
 {
     if (!parser.isSet(wanted.option)) {
-        refusal = QStringLiteral("falta la opción %1: %2").arg(name(wanted.option), wanted.takes);
+        //: %1 is an option, such as "-l (--longitud)"; %2 what it takes, such as "la longitud
+        //: en metros, un número no menor que 0" (contexts CommandLine and TankOptions).
+        refusal = QCoreApplication::translate("Options", "falta la opción %1: %2")
+                      .arg(name(wanted.option), wanted.takes);
         return std::nullopt;
     }
     const QString text = parser.value(wanted.option);
@@ -34,8 +38,11 @@ std::optional<Read> number(const QCommandLineParser &parser, const Number &wante
     } else if (const auto readings = ambiguous(text, Regional::thousandsSeparator())) {
         const QString small =
             QString(readings->first).replace(QLatin1Char('.'), Regional::decimalSeparator());
-        refusal = QStringLiteral("%1 «%2» puede ser %3 o %4: escriba %3 o %4")
-                      .arg(name(wanted.option), shown(text), small, readings->second);
+        //: %1 is an option, %2 the number typed with a full stop between digits ("2.000"),
+        //: which reads as the decimal %3 ("2") or as the thousands %4 ("2000").
+        refusal =
+            QCoreApplication::translate("Options", "%1 «%2» puede ser %3 o %4: escriba %3 o %4")
+                .arg(name(wanted.option), shown(text), small, readings->second);
         return std::nullopt;
     } else if (const auto decimalValue = decimal(text, Regional::decimalSeparator())) {
         read.value = *decimalValue;
@@ -43,7 +50,10 @@ std::optional<Read> number(const QCommandLineParser &parser, const Number &wante
         read.value = std::numeric_limits<long double>::quiet_NaN();
     }
     if (!wanted.fits(read.value)) {
-        refusal = QStringLiteral("%1 debe ser %2, no «%3»")
+        //: %1 is an option, such as "-l (--longitud)"; %2 what it takes, such as "la longitud
+        //: en metros, un número no menor que 0" (contexts CommandLine and TankOptions); %3 the
+        //: value typed.
+        refusal = QCoreApplication::translate("Options", "%1 debe ser %2, no «%3»")
                       .arg(name(wanted.option), wanted.takes, shown(text));
         return std::nullopt;
     }
@@ -149,12 +159,17 @@ QString unknownOption(const QString &unknown, const QStringList &arguments,
         if (letter.size() == 1 && argument.size() > 2 &&
             argument.startsWith(QLatin1Char('-') + letter) &&
             !argument.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un "
-                                  "espacio entre la opción y su valor")
+            //: %1 is what the user typed, such as "-l1"; "-%2 %3" the same with a space, such
+            //: as "-l 1".
+            return QCoreApplication::translate("Options",
+                                               "opción desconocida «%1»: ¿quería decir «-%2 %3»? "
+                                               "Deje un espacio entre la opción y su valor")
                 .arg(shown(argument), letter, shown(argument.mid(2)));
         }
     }
-    return QStringLiteral("opción desconocida «%1» (nivel-deposito --help)").arg(shown(argument));
+    //: %1 is the option as the user typed it.
+    return QCoreApplication::translate("Options", "opción desconocida «%1» (nivel-deposito --help)")
+        .arg(shown(argument));
 }
 } // namespace
 
@@ -169,7 +184,9 @@ QString parseRefusal(const QCommandLineParser &parser, const QStringList &argume
     for (const QCommandLineOption &o : options) {
         for (const QString &n : o.names()) {
             if (last == QStringLiteral("-") + n || last == QStringLiteral("--") + n) {
-                return QStringLiteral("falta el valor de la opción %1").arg(name(o));
+                //: %1 is an option, such as "-l (--longitud)".
+                return QCoreApplication::translate("Options", "falta el valor de la opción %1")
+                    .arg(name(o));
             }
         }
     }

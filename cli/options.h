@@ -10,7 +10,8 @@
 #include <optional>
 #include <utility>
 
-// Reading the commands' options, with Spanish messages that name the option and what it takes.
+// Reading the commands' options, with messages (Spanish, or their translation) that name the
+// option and what it takes.
 namespace Options {
 
 // An option whose value is a number, whole or decimal: what it takes, said in full ("el diámetro

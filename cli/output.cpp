@@ -7,6 +7,7 @@
 #include "strappingsheet.h"
 #include "tanktable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,14 +21,22 @@
 namespace Output {
 
 namespace {
-constexpr char kHeader[] = "altura_cm,litros,porcentaje\r\n";
+// The CSV's header row, without its line end.
+std::string header()
+{
+    //: The header row of the strapping table's CSV file: the names of its three columns, the
+    //: height in centimetres, the litres and the percentage of the capacity. Programs may read
+    //: the file by these names: keep them one word each (no spaces), in lower case, without
+    //: commas or quotation marks, separated by commas.
+    return QCoreApplication::translate("Output", "altura_cm,litros,porcentaje").toStdString();
+}
 
 // The header and each row as CSV lines ended by CR LF, after `about` when there is one. Writing
 // stops at the first line `write` refuses.
 bool writeRows(const core::RowSource &source, std::int64_t stepHundredths, const std::string &about,
                const std::function<bool(std::string_view)> &write)
 {
-    bool written = (about.empty() || write(about)) && write(kHeader);
+    bool written = (about.empty() || write(about)) && write(header() + "\r\n");
     std::string text;
     core::eachRow(source, stepHundredths, [&](const core::TankRow &r) {
         text.assign(r.height).append(",").append(r.litres).append(",").append(r.percent);
@@ -151,22 +160,32 @@ QString unwritable(const QString &path)
 {
     const QFileInfo target(path);
     if (target.isDir()) {
-        return QStringLiteral("es una carpeta");
+        //: Why a file cannot be written, after "no se puede escribir «fichero»:": the name is a
+        //: folder's.
+        return QCoreApplication::translate("Output", "es una carpeta");
     }
     if (const auto type = typeAt(path); type && *type == S_IFBLK) {
-        return QStringLiteral("es un dispositivo de bloques, no un fichero");
+        //: Why a file cannot be written, after "no se puede escribir «fichero»:": the name is a
+        //: block device's, such as a disk's.
+        return QCoreApplication::translate("Output", "es un dispositivo de bloques, no un fichero");
     } else if (type && *type == S_IFSOCK) {
-        return QStringLiteral("es un socket, no un fichero");
+        //: Why a file cannot be written, after "no se puede escribir «fichero»:": the name is a
+        //: socket's, a point of communication between programs.
+        return QCoreApplication::translate("Output", "es un socket, no un fichero");
     }
     if (const auto type = typeAt(path); !type && errno == ELOOP) {
         return Reasons::ofErrno(ELOOP);
     }
     const QFileInfo folder(target.absolutePath());
     if (folder.exists() && !folder.isDir()) {
-        return QStringLiteral("%1 no es una carpeta").arg(Options::shownPath(folder.filePath()));
+        //: Why a file cannot be written: %1 is the path of the folder the file should be in.
+        return QCoreApplication::translate("Output", "%1 no es una carpeta")
+            .arg(Options::shownPath(folder.filePath()));
     }
     if (!folder.isDir()) {
-        return QStringLiteral("no existe la carpeta %1").arg(Options::shownPath(folder.filePath()));
+        //: Why a file cannot be written: %1 is the path of the folder the file should be in.
+        return QCoreApplication::translate("Output", "no existe la carpeta %1")
+            .arg(Options::shownPath(folder.filePath()));
     }
     return {};
 }

@@ -37,7 +37,7 @@ QString unwritable(const QString &path);
 // Writes `bytes` to `path`. A regular file (or a new one) is written beside its target and
 // renamed into place once complete and on the disk; a FIFO or a character device, reached
 // directly or through links, gets the bytes straight. When that fails, `reason` holds why, in
-// Spanish, a regular file is as it was, and the result is false.
+// the user's language, a regular file is as it was, and the result is false.
 bool save(const QString &path, const QByteArray &bytes, QString &reason);
 
 } // namespace Output

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reasons.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -10,52 +12,64 @@ QString ofErrno(int error, const QString &fallback)
 {
     switch (error) {
     case 0:
-        return fallback.isEmpty() ? QStringLiteral("error desconocido") : fallback;
+        return fallback.isEmpty() ? QCoreApplication::translate("Reasons", "error desconocido")
+                                  : fallback;
     case ENOSPC:
-        return QStringLiteral("no queda espacio en el disco");
+        return QCoreApplication::translate("Reasons", "no queda espacio en el disco");
     case EDQUOT:
-        return QStringLiteral("se ha agotado la cuota de disco");
+        return QCoreApplication::translate("Reasons", "se ha agotado la cuota de disco");
     case EFBIG:
-        return QStringLiteral("el fichero sería demasiado grande");
+        return QCoreApplication::translate("Reasons", "el fichero sería demasiado grande");
     case EACCES:
-        return QStringLiteral("no hay permiso para escribir ahí");
+        return QCoreApplication::translate("Reasons", "no hay permiso para escribir ahí");
     case EPERM:
-        return QStringLiteral("la operación no está permitida");
+        return QCoreApplication::translate("Reasons", "la operación no está permitida");
     case EROFS:
-        return QStringLiteral("el sistema de ficheros es de solo lectura");
+        return QCoreApplication::translate("Reasons", "el sistema de ficheros es de solo lectura");
     case EIO:
-        return QStringLiteral("error de entrada o salida del dispositivo");
+        return QCoreApplication::translate("Reasons", "error de entrada o salida del dispositivo");
     case ENOENT:
-        return QStringLiteral("no existe la carpeta o el fichero");
+        return QCoreApplication::translate("Reasons", "no existe la carpeta o el fichero");
     case ENOTDIR:
-        return QStringLiteral("una parte de la ruta no es una carpeta");
+        return QCoreApplication::translate("Reasons", "una parte de la ruta no es una carpeta");
     case EISDIR:
-        return QStringLiteral("es una carpeta");
+        //: Why a file could not be written, after "no se puede escribir «fichero»:": the name
+        //: is a folder's.
+        return QCoreApplication::translate("Reasons", "es una carpeta");
     case ENAMETOOLONG:
-        return QStringLiteral("el nombre es demasiado largo");
+        return QCoreApplication::translate("Reasons", "el nombre es demasiado largo");
     case ELOOP:
-        return QStringLiteral("hay demasiados enlaces simbólicos en la ruta");
+        return QCoreApplication::translate("Reasons",
+                                           "hay demasiados enlaces simbólicos en la ruta");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("hay demasiados ficheros abiertos");
+        return QCoreApplication::translate("Reasons", "hay demasiados ficheros abiertos");
     case EBADF:
-        return QStringLiteral("no está abierta para escribir");
+        //: Said of the standard output (la salida estándar, feminine), closed before the program
+        //: began, after "no se puede escribir en la salida estándar:".
+        return QCoreApplication::translate("Reasons", "no está abierta para escribir");
     case EPIPE:
-        return QStringLiteral("nadie lee al otro lado");
+        //: Why a write failed: the program reading the pipe or FIFO has gone.
+        return QCoreApplication::translate("Reasons", "nadie lee al otro lado");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("está ocupado");
+        //: Why a file could not be written, after "no se puede escribir «fichero»:": the file
+        //: (el fichero, masculine) or the device is busy.
+        return QCoreApplication::translate("Reasons", "está ocupado");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("el dispositivo no existe");
+        //: Why a file could not be written: the device the name leads to is not there.
+        return QCoreApplication::translate("Reasons", "el dispositivo no existe");
     case ENOMEM:
-        return QStringLiteral("no queda memoria");
+        return QCoreApplication::translate("Reasons", "no queda memoria");
     case EINVAL:
-        return QStringLiteral("no admite escritura");
+        //: Why a file could not be written, after "no se puede escribir «fichero»:": the file or
+        //: the device takes no writing.
+        return QCoreApplication::translate("Reasons", "no admite escritura");
     default:
-        return QStringLiteral("error del sistema %1 (%2)")
-            .arg(error)
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
+        //: %1 is the system's number for the error (errno), %2 the system's own text for it.
+        return QCoreApplication::translate("Reasons", "error del sistema %1 (%2)")
+            .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "reasons.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -52,8 +54,12 @@ int finish()
         return 0;
     }
     if (firstError != EPIPE) {
-        std::fprintf(stderr, "nivel-deposito: no se puede escribir en la salida estándar: %s\n",
-                     Reasons::ofErrno(firstError).toLocal8Bit().constData());
+        //: %1 is the reason, such as "no queda espacio en el disco" (context Reasons).
+        const QString message =
+            QCoreApplication::translate("StandardOutput",
+                                        "no se puede escribir en la salida estándar: %1")
+                .arg(Reasons::ofErrno(firstError));
+        std::fprintf(stderr, "nivel-deposito: %s\n", message.toLocal8Bit().constData());
     }
     return 1;
 }

@@ -15,7 +15,8 @@ void guard();
 bool write(std::string_view text);
 
 // Flushes what is left and returns the exit status: 0 when everything was written, 1 otherwise,
-// after one Spanish line on standard error (none for a reader gone away, as on a broken pipe).
+// after one line on standard error, in the user's language (none for a reader gone away, as on a
+// broken pipe).
 int finish();
 
 } // namespace StandardOutput

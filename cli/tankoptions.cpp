@@ -4,6 +4,7 @@
 #include "options.h"
 #include "strapping.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 
 namespace TankOptions {
 
+// The descriptions are shown nowhere (the help is CommandLine's), and are not translated.
 const QCommandLineOption kLength({QStringLiteral("l"), QStringLiteral("longitud")},
                                  QStringLiteral("longitud en metros"), QStringLiteral("L"));
 const QCommandLineOption kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
@@ -61,8 +63,10 @@ std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusa
     for (const auto &[name, heads] : kNames) {
         names << QLatin1String(name);
     }
+    //: %1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3
+    //: what the user typed.
     refusal =
-        QStringLiteral("%1 debe ser uno de %2, no «%3»")
+        QCoreApplication::translate("TankOptions", "%1 debe ser uno de %2, no «%3»")
             .arg(Options::name(kHeads), names.join(QStringLiteral(", ")), Options::shown(typed));
     return std::nullopt;
 }
@@ -77,17 +81,27 @@ std::optional<long double> depthFrom(const QCommandLineParser &parser, Heads hea
         return -1;
     }
     if (!taken) {
-        refusal = QStringLiteral("esos fondos (%1) tienen su propia profundidad: quite %2")
+        //: %1 is the heads' name as typed on the command line (plano, klopper...), %2 the option
+        //: --profundidad.
+        refusal = QCoreApplication::translate(
+                      "TankOptions", "esos fondos (%1) tienen su propia profundidad: quite %2")
                       .arg(headsName(heads), Options::name(kDepth));
         return std::nullopt;
     }
     const long double radiusCm = diameter * 50;
     const bool cap = heads == Heads::SphericalCap;
     const QString takes =
-        cap ? QStringLiteral("la profundidad de cada fondo en centímetros, un número mayor que 0 "
-                             "y no mayor que el radio, %1")
+        //: What --profundidad takes for a spherical cap, in "falta la opción %1: %2" and "%1 debe
+        //: ser %2, no «%3»" (context Options); %1 is the radius in centimetres.
+        cap ? QCoreApplication::translate("TankOptions",
+                                          "la profundidad de cada fondo en centímetros, un número "
+                                          "mayor que 0 y no mayor que el radio, %1")
                   .arg(double(radiusCm))
-            : QStringLiteral("la profundidad de cada fondo en centímetros, un número mayor que 0");
+            //: What --profundidad takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
+            //: «%3»" (context Options).
+            : QCoreApplication::translate(
+                  "TankOptions",
+                  "la profundidad de cada fondo en centímetros, un número mayor que 0");
     const auto depth = Options::number(
         parser, {kDepth, takes, [&](long double v) { return v > 0 && (!cap || v <= radiusCm); }},
         refusal);
@@ -114,17 +128,25 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
 {
     const auto length =
         Options::number(parser,
-                        {kLength, QStringLiteral("la longitud en metros, un número no menor que 0"),
+                        {kLength,
+                         //: What -l (--longitud) takes, in "falta la opción %1: %2" and "%1 debe
+                         //: ser %2, no «%3»" (context Options).
+                         QCoreApplication::translate(
+                             "TankOptions", "la longitud en metros, un número no menor que 0"),
                          [](long double v) { return v >= 0 && v < 1e12L; }},
                         refusal);
     const auto diameter =
-        length ? Options::number(parser,
-                                 {kDiameter,
-                                  QStringLiteral("el diámetro interior en centímetros, un número "
-                                                 "mayor que 0"),
-                                  [](long double v) { return v > 0 && v < 1e12L; }},
-                                 refusal)
-               : std::nullopt;
+        length
+            ? Options::number(parser,
+                              {kDiameter,
+                               //: What -d (--diametro) takes, in "falta la opción %1: %2" and
+                               //: "%1 debe ser %2, no «%3»" (context Options).
+                               QCoreApplication::translate("TankOptions",
+                                                           "el diámetro interior en centímetros, "
+                                                           "un número mayor que 0"),
+                               [](long double v) { return v > 0 && v < 1e12L; }},
+                              refusal)
+            : std::nullopt;
     const auto heads = diameter ? headsFrom(parser, refusal) : std::nullopt;
     if (!heads) {
         return std::nullopt;
@@ -141,7 +163,11 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
     if (parser.isSet(kSlope)) {
         const auto slope = Options::number(
             parser,
-            {kSlope, QStringLiteral("la inclinación en tanto por ciento, un número de -10 a 10"),
+            {kSlope,
+             //: What -i (--inclinacion) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
+             //: «%3»" (context Options).
+             QCoreApplication::translate(
+                 "TankOptions", "la inclinación en tanto por ciento, un número de -10 a 10"),
              [](long double v) { return v >= -10 && v <= 10; }},
             refusal);
         if (!slope) {
@@ -154,8 +180,11 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
         const auto dip = Options::number(
             parser,
             {kDipPoint,
-             QStringLiteral("el punto de medida en metros desde el fondo izquierdo, un número de "
-                            "0 a %1, la longitud")
+             //: What --punto takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+             //: (context Options); %1 is the tank's length in metres.
+             QCoreApplication::translate("TankOptions",
+                                         "el punto de medida en metros desde el fondo izquierdo, "
+                                         "un número de 0 a %1, la longitud")
                  .arg(double(L)),
              [L](long double v) { return v >= 0 && v <= L; }},
             refusal);
@@ -166,14 +195,19 @@ std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
     }
     const long double capacity = core::capacity(c.tank);
     if (!(capacity > 0)) {
-        refusal = QStringLiteral("un depósito sin longitud y con fondos planos no guarda nada: "
-                                 "aumente %1 o elija otros %2")
+        //: %1 is the option -l (--longitud), %2 the option -f (--fondos).
+        refusal = QCoreApplication::translate("TankOptions",
+                                              "un depósito sin longitud y con fondos planos no "
+                                              "guarda nada: aumente %1 o elija otros %2")
                       .arg(Options::name(kLength), Options::name(kHeads));
         return std::nullopt;
     }
     if (capacity * 1000 >= core::kMostTableLitres) {
-        refusal = QStringLiteral("el depósito pasa de mil billones de litros, más de lo que se "
-                                 "calcula al céntimo: reduzca %1 o %2")
+        //: "mil billones" is 10^15 (a thousand million million); %1 is the option -l (--longitud),
+        //: %2 the option -d (--diametro).
+        refusal = QCoreApplication::translate("TankOptions",
+                                              "el depósito pasa de mil billones de litros, más de "
+                                              "lo que se calcula al céntimo: reduzca %1 o %2")
                       .arg(Options::name(kLength), Options::name(kDiameter));
         return std::nullopt;
     }

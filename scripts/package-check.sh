@@ -32,6 +32,7 @@ for wanted in ./usr/bin/nivel-deposito \
     ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.nivel.deposito.png \
     ./usr/share/icons/hicolor/scalable/apps/org.example.nivel.deposito.svg \
     ./usr/share/man/man1/nivel-deposito.1.gz \
+    ./usr/share/man/en/man1/nivel-deposito.1.gz \
     ./usr/share/doc/nivel-deposito/copyright; do
     grep -qxF "$wanted" <<<"$files" || fail "the package lacks $wanted"
 done
@@ -44,7 +45,7 @@ program=$root/usr/bin/nivel-deposito
 version=$("$program" --version)
 [ "$version" = "nivel-deposito $(sed -n 's/^project(NivelDeposito VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
     fail "--version printed '$version'"
-litres=$(env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" volumen -l 1 -d 140 -a 140)
+litres=$(env -u DISPLAY -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" volumen -l 1 -d 140 -a 140)
 [ "$litres" = "2976.14 Litros" ] || fail "volumen printed '$litres'"
 ARTIFACTS=$PWD/build/e2e-artifacts tests/e2e/smoke.sh "$program" | tail -n 1
 echo "package-check: $deb is well made and runs from its own files"

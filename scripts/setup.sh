@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick xclip
     dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
     clang libclang-rt-14-dev libfuzzer-14-dev clang-tidy
-    fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     dpkg-dev lintian desktop-file-utils appstream man-db
     locales
 )
