@@ -4,6 +4,7 @@
 // created earlier. Events are connected only after all values are in place, so no change handler
 // runs while the window is built.
 #include "deposito.h"
+#include "geometrywords.h"
 
 #include "accessibility.h"
 #include "announcer.h"
@@ -29,6 +30,8 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
+
+#include <functional>
 
 using Fonts::Face;
 
@@ -96,11 +99,12 @@ TImage *image(QWidget *parent, const char *name, QPoint at, const QImage &pictur
 }
 
 // A picture of the second page: decoded when that page is first shown, not at start.
-TImage *laterImage(QWidget *parent, const char *name, QRect geometry, const QString &picture)
+TImage *laterImage(QWidget *parent, const char *name, QRect geometry,
+                   std::function<QImage()> picture)
 {
     auto *i = named(new TImage(parent), name);
     i->setGeometry(geometry);
-    i->setPictureSource([picture] { return Pictures::opaque(picture); });
+    i->setPictureSource(std::move(picture));
     return i;
 }
 
@@ -298,8 +302,11 @@ void TForm1::nameLevelPage()
 // Page 2 "Información": the two diagrams and their explanations.
 void TForm1::createInformationPage(QWidget *page)
 {
-    Image3 = laterImage(page, "Image3", {0, 0, 400, 270}, QStringLiteral("geometry"));
-    Image4 = laterImage(page, "Image4", {400, 0, 225, 225}, QStringLiteral("cap"));
+    Image3 = laterImage(page, "Image3", {0, 0, 400, 270}, [] {
+        return GeometryWords::translated(Pictures::opaque(QStringLiteral("geometry")));
+    });
+    Image4 = laterImage(page, "Image4", {400, 0, 225, 225},
+                        [] { return Pictures::opaque(QStringLiteral("cap")); });
     Memo1 = memo(page, "Memo1", {0, 259, 401, 142},
                  //: The memo keeps its place and has no scroll bar: break the lines where they fit.
                  tr("Una cuba cilíndrica está colocada horizontalmente.\n"

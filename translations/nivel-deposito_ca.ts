@@ -6,22 +6,27 @@
     <message>
         <source>Uso: nivel-deposito [ORDEN OPCIONES]</source>
         <extracomment>The first line of &quot;nivel-deposito --help&quot;, also shown after a refusal. ORDEN (a command) and OPCIONES (its options) are placeholders in capitals: translate them as the help&apos;s others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ús: nivel-deposito [ORDRE OPCIONS]</translation>
     </message>
     <message>
         <source>Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
 de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
 órdenes trabajan sin pantalla:</source>
-        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines within 90 columns.</extracomment>
+        <translation>Sense arguments obre la finestra de la simulació; amb l&apos;ordre tabla, la finestra
+«Taula d&apos;aforament», que calcula, dibuixa, desa i imprimeix la taula de qualsevol
+dipòsit. Les altres ordres treballen sense pantalla:</translation>
     </message>
     <message>
         <source>  volumen -l L -d D -a H [DEPÓSITO]
       los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
       marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
       texto que la ventana</source>
-        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  volumen -l L -d D -a H [DIPÒSIT]
+      els litres d&apos;un dipòsit de L m de longitud i D cm de diàmetre quan la vareta
+      marca H cm; amb fons semiesfèrics, sense inclinació i nombres enters, el mateix
+      text que la finestra</translation>
     </message>
     <message>
         <source>  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
@@ -29,30 +34,41 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
       la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
       imprimir, con su curva)</source>
-        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  aforo -l L -d D [DIPÒSIT] [-p PAS] [-o FITXER]
+      la taula d&apos;aforament: els litres i el percentatge de la capacitat a cada PAS cm
+      d&apos;altura (1 cm si no s&apos;indica), fins al punt més alt que marca la vareta; en CSV
+      per la sortida estàndard, o en FITXER, que acaba en .csv (CSV) o en .pdf (taula
+      per imprimir, amb la seva corba)</translation>
     </message>
     <message>
         <source>  altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS</source>
-        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  altura -l L -d D [DIPÒSIT] -v LITRES
+      l&apos;altura més baixa, en centèsimes de centímetre, on s&apos;arriba a LITRES</translation>
     </message>
     <message>
         <source>  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
       la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
       marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
       los centímetros en el otro borde</source>
-        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  varilla -l L -d D [DIPÒSIT] [--cada LITRES] -o FITXER.pdf
+      l&apos;escala de la vareta a mida real, en tires d&apos;A4 per retallar i enganxar: una
+      marca cada LITRES (un pas rodó amb les marques a 3 mm o més si no s&apos;indica) i
+      els centímetres a l&apos;altra vora</translation>
     </message>
     <message>
         <source>Opciones (números con punto o con el separador decimal del sistema):
   -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
   -d, --diametro D      diámetro interior, en centímetros
   -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Opcions (nombres amb punt o amb el separador decimal del sistema):
+  -l, --longitud L      longitud del cilindre entre els fons, en metres (0: una esfera)
+  -d, --diametro D      diàmetre interior, en centímetres
+  -a, --altura H        altura que marca la vareta, en centímetres</translation>
     </message>
     <message>
         <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
@@ -64,8 +80,16 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
                         fondo izquierdo es el más bajo
       --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
                         el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
+        <translation>DIPÒSIT (semiesfèric i sense inclinació si no s&apos;indica):
+  -f, --fondos TIPUS    semiesferico, plano, eliptico, conico, casquete, klopper
+                        (DIN 28011), korbbogen (DIN 28013) o asme
+      --profundidad CM  profunditat de cada fons: la necessiten conico i casquete (fins
+                        al radi); eliptico la fa servir si es dona (D/4 si no)
+  -i, --inclinacion P   inclinació en percentatge, de -10 a 10: amb P positiu el fons
+                        esquerre és el més baix
+      --punto M         on és la vareta, en metres des del fons esquerre, sobre el fons
+                        del cilindre (al mig si no s&apos;indica)</translation>
     </message>
     <message>
         <source>Opciones de las órdenes:
@@ -75,181 +99,373 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       --cada LITROS     litros entre dos marcas de la varilla
   -h, --help            muestra esta ayuda
       --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Opcions de les ordres:
+  -p, --paso PAS        pas de la taula, en centímetres
+  -o, --salida FITXER   fitxer de la taula, .csv o .pdf
+  -v, --volumen LITRES  volum en litres
+      --cada LITRES     litres entre dues marques de la vareta
+  -h, --help            mostra aquesta ajuda
+      --version         mostra la versió</translation>
     </message>
     <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Estat de sortida: 0 si l&apos;ordre s&apos;ha complert; 2 si els arguments no són vàlids (no
+s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer queda com estava).</translation>
+    </message>
+    <message>
+        <source>argumento de más «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is an argument the command does not take, as the user typed it.</extracomment>
+        <translation>argument sobrer «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
+        <translation>%1 Litres</translation>
+    </message>
+    <message>
+        <source>la altura del líquido en centímetros, un número de 0 a %1</source>
+        <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
+        <translation>l&apos;altura del líquid en centímetres, un nombre de 0 a %1</translation>
+    </message>
+    <message>
+        <source>un volumen en litros de 0 a %1, lo más que el depósito mide</source>
+        <extracomment>What -v (--volumen) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the most litres the dipstick reads.</extracomment>
+        <translation>un volum en litres de 0 a %1, el màxim que mesura el dipòsit</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The result of the command &quot;altura&quot;: %1 is a height to the hundredth, and cm the symbol of the unit, centimetres.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>el pas en centímetres, un nombre de %1 en amunt</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
+        <translation>no es pot escriure «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un nombre válido en la codificación del sistema: elija un nombre con letras de ella</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed, with a character the system&apos;s encoding has no letter for.</extracomment>
+        <translation>%1 «%2» no és un nom vàlid en la codificació del sistema: trieu un nom amb lletres d&apos;aquesta codificació</translation>
+    </message>
+    <message>
+        <source>la tabla tendría %1 filas y no puede pasar de %2: aumente %3 o reduzca %4</source>
+        <extracomment>%1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and %4 the option -d (--diametro).</extracomment>
+        <translation>la taula tindria %1 files i no pot passar de %2: augmenteu %3 o reduïu %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un fichero que termine en .csv o en .pdf, no «%2»</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed.</extracomment>
+        <translation>%1 ha de ser un fitxer que acabi en .csv o en .pdf, no «%2»</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la tabla para imprimir</source>
+        <extracomment>Why the table&apos;s file was not written: the printable table could not be made.</extracomment>
+        <translation>no s&apos;ha pogut compondre la taula per imprimir</translation>
+    </message>
+    <message>
+        <source>los litros entre dos marcas, un número mayor que 0</source>
+        <extracomment>What --cada takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options): the litres between two marks of the dipstick.</extracomment>
+        <translation>els litres entre dues marques, un nombre més gran que 0</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría más de %3 marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 donaria més de %3 marques a la vareta, i han de ser de 2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría una marca en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 donaria una marca a la vareta, i han de ser de 2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
+        <translation>
+            <numerusform>%1 %2 donaria %n marca a la vareta, i han de ser de 2 a %3</numerusform>
+            <numerusform>%1 %2 donaria %n marques a la vareta, i han de ser de 2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).</extracomment>
+        <translation>amb %1 %2 dues marques quedarien a %3 mm, i no es distingirien impreses: el pas les ha de deixar a 1 mm o més (sense %1, a 3 mm)</translation>
+    </message>
+    <message>
+        <source>la varilla se escribe en PDF: indique %1 FICHERO.pdf</source>
+        <extracomment>%1 is the option -o (--salida); FICHERO is the placeholder of the help&apos;s lines.</extracomment>
+        <translation>la vareta s&apos;escriu en PDF: indiqueu %1 FITXER.pdf</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la varilla para imprimir</source>
+        <extracomment>Why the dipstick&apos;s file was not written: its pages could not be made.</extracomment>
+        <translation>no s&apos;ha pogut compondre la vareta per imprimir</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>falta l&apos;ordre (volumen, aforo, altura o varilla) abans de «%1»</translation>
+    </message>
+    <message>
+        <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
+        <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
+        <translation>l&apos;ordre tabla obre la finestra «Taula d&apos;aforament» i no admet opcions: el dipòsit s&apos;escriu a la finestra, no «%1»</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>ordre desconeguda «%1»: les ordres són volumen, aforo, altura i varilla (nivel-deposito --help)</translation>
     </message>
 </context>
 <context>
     <name>DipstickPages</name>
     <message>
         <source>Varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vareta</translation>
     </message>
     <message>
         <source>▲ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ unió %1-%2</translation>
     </message>
     <message>
         <source>▼ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▼ unió %1-%2</translation>
     </message>
     <message>
         <source>Varilla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vareta d&apos;aforament</translation>
     </message>
     <message>
         <source>tira %1 de %2, de %3 a %4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>tira %1 de %2, de %3 a %4 cm</translation>
     </message>
     <message>
         <source>Una marca cada %1 litros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una marca cada %1 litres.</translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zero és el fons del dipòsit al lloc de la vareta.</translation>
     </message>
     <message>
         <source>En el cero el depósito ya tiene %1 litros: está inclinado y la varilla no llega a lo más bajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al zero el dipòsit ja té %1 litres: està inclinat i la vareta no arriba al punt més baix.</translation>
     </message>
     <message>
         <source>Recorte cada tira por su borde y pegue cada una sobre la anterior, con su borde ▼ en la línea ▲ de la misma unión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalleu cada tira per la vora i enganxeu-la sobre l&apos;anterior, amb la vora ▼ sobre la línia ▲ de la mateixa unió.</translation>
     </message>
     <message>
         <source>%1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 litres</translation>
     </message>
     <message>
         <source>capacidad %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capacitat %1</translation>
     </message>
     <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiu a mida real (100 %, sense ajustar a la pàgina); la barra ha de fer 10 cm</translation>
     </message>
 </context>
 <context>
     <name>FormReading</name>
     <message>
-        <source>^\s*[+-]?\d+\s*$</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» pot ser %2 o %3: escriviu-ne un dels dos.</translation>
     </message>
     <message>
         <source>Falta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta %1.</translation>
     </message>
     <message>
         <source>Debe ser %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha de ser %1.</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, de más de 0 hasta el radio, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la profunditat en centímetres, de més de 0 fins al radi, %1</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, un número mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la profunditat en centímetres, un nombre més gran que 0</translation>
     </message>
     <message>
         <source>un número de -10 a 10 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de -10 a 10 (%)</translation>
     </message>
     <message>
         <source>un número de 0 a %1, la longitud en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de 0 a %1, la longitud en metres</translation>
     </message>
     <message>
         <source>un número de 0 a la longitud, en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de 0 a la longitud, en metres</translation>
     </message>
     <message>
         <source>Sin longitud y con fondos planos el depósito no guarda nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sense longitud i amb fons plans el dipòsit no pot contenir res.</translation>
     </message>
     <message>
         <source>El depósito pasa de mil billones de litros, más de lo que se calcula al céntimo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dipòsit passa de mil bilions de litres, més del que es pot calcular amb precisió de centèsimes.</translation>
     </message>
     <message>
         <source>La tabla tendría %1 filas, y no puede pasar de %2: aumente el paso o reduzca el diámetro.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taula tindria %1 files, i no pot passar de %2: augmenteu el pas o reduïu el diàmetre.</translation>
     </message>
     <message>
         <source>la longitud en metros, de 0 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>la longitud en metres, de 0 en amunt</translation>
     </message>
     <message>
         <source>el diámetro interior en centímetros, mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>el diàmetre interior en centímetres, més gran que 0</translation>
     </message>
     <message>
         <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>el pas en centímetres, de 0%1 en amunt</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryWords</name>
+    <message>
+        <source>Volumen de un depósito de agua</source>
+        <translation>Volum d&apos;un dipòsit d&apos;aigua</translation>
+    </message>
+    <message>
+        <source>L = longitud depósito</source>
+        <translation>L = longitud del dipòsit</translation>
+    </message>
+    <message>
+        <source>V = S × L × 1000 litros</source>
+        <translation>V = S × L × 1000 litres</translation>
     </message>
 </context>
 <context>
     <name>HeadDrawings</name>
     <message>
         <source>Semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiesfèrics</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans</translation>
     </message>
     <message>
         <source>Elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>El·líptics</translation>
     </message>
     <message>
         <source>Cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cònics</translation>
     </message>
     <message>
         <source>Casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Casquet esfèric</translation>
     </message>
     <message>
         <source>Klöpper (DIN 28011)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper (DIN 28011)</translation>
     </message>
     <message>
         <source>Korbbogen (DIN 28013)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen (DIN 28013)</translation>
     </message>
     <message>
         <source>ASME (100-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME (100-6)</translation>
     </message>
 </context>
 <context>
     <name>Identity</name>
     <message>
         <source>Simulaciones de Tecnología Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacions de Tecnologia Industrial</translation>
     </message>
     <message>
         <source>Serie Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sèrie Disseny i control</translation>
     </message>
 </context>
 <context>
     <name>NotebookAccessible</name>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestanyes</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>falta la opción %1: %2</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions).</extracomment>
+        <translation>falta l&apos;opció %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» puede ser %3 o %4: escriba %3 o %4</source>
+        <extracomment>%1 is an option, %2 the number typed with a full stop between digits (&quot;2.000&quot;), which reads as the decimal %3 (&quot;2&quot;) or as the thousands %4 (&quot;2000&quot;).</extracomment>
+        <translation>%1 «%2» pot ser %3 o %4: escriviu %3 o %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser %2, no «%3»</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions); %3 the value typed.</extracomment>
+        <translation>%1 ha de ser %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un espacio entre la opción y su valor</source>
+        <extracomment>%1 is what the user typed, such as &quot;-l1&quot;; &quot;-%2 %3&quot; the same with a space, such as &quot;-l 1&quot;.</extracomment>
+        <translation>opció desconeguda «%1»: volíeu dir «-%2 %3»? Deixeu un espai entre l&apos;opció i el seu valor</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is the option as the user typed it.</extracomment>
+        <translation>opció desconeguda «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>falta el valor de la opción %1</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;.</extracomment>
+        <translation>falta el valor de l&apos;opció %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>altura_cm,litros,porcentaje</source>
+        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
+        <translation>altura_cm,litres,percentatge</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>és una carpeta</translation>
+    </message>
+    <message>
+        <source>es un dispositivo de bloques, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a block device&apos;s, such as a disk&apos;s.</extracomment>
+        <translation>és un dispositiu de blocs, no un fitxer</translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a socket&apos;s, a point of communication between programs.</extracomment>
+        <translation>és un sòcol, no un fitxer</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>%1 no és una carpeta</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>no existeix la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -257,255 +473,381 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source>nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); ábralo desde una sesión de escritorio o con xvfb-run
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nivel-deposito: no hi ha pantalla (DISPLAY no està definida o no respon); obriu-lo des d&apos;una sessió d&apos;escriptori o amb xvfb-run
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>error desconocido</source>
+        <translation>error desconegut</translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>no queda espai al disc</translation>
+    </message>
+    <message>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>s&apos;ha exhaurit la quota de disc</translation>
+    </message>
+    <message>
+        <source>el fichero sería demasiado grande</source>
+        <translation>el fitxer seria massa gran</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir ahí</source>
+        <translation>no hi ha permís per escriure-hi</translation>
+    </message>
+    <message>
+        <source>la operación no está permitida</source>
+        <translation>l&apos;operació no està permesa</translation>
+    </message>
+    <message>
+        <source>el sistema de ficheros es de solo lectura</source>
+        <translation>el sistema de fitxers és només de lectura</translation>
+    </message>
+    <message>
+        <source>error de entrada o salida del dispositivo</source>
+        <translation>error d&apos;entrada o sortida del dispositiu</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta o el fichero</source>
+        <translation>no existeix la carpeta o el fitxer</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>una part del camí no és una carpeta</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>és una carpeta</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>el nom és massa llarg</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces simbólicos en la ruta</source>
+        <translation>hi ha massa enllaços simbòlics al camí</translation>
+    </message>
+    <message>
+        <source>hay demasiados ficheros abiertos</source>
+        <translation>hi ha massa fitxers oberts</translation>
+    </message>
+    <message>
+        <source>no está abierta para escribir</source>
+        <extracomment>Said of the standard output (la salida estándar, feminine), closed before the program began, after &quot;no se puede escribir en la salida estándar:&quot;.</extracomment>
+        <translation>no està oberta per escriure</translation>
+    </message>
+    <message>
+        <source>nadie lee al otro lado</source>
+        <extracomment>Why a write failed: the program reading the pipe or FIFO has gone.</extracomment>
+        <translation>ningú no llegeix a l&apos;altre costat</translation>
+    </message>
+    <message>
+        <source>está ocupado</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file (el fichero, masculine) or the device is busy.</extracomment>
+        <translation>està ocupat</translation>
+    </message>
+    <message>
+        <source>el dispositivo no existe</source>
+        <extracomment>Why a file could not be written: the device the name leads to is not there.</extracomment>
+        <translation>el dispositiu no existeix</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>no queda memòria</translation>
+    </message>
+    <message>
+        <source>no admite escritura</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file or the device takes no writing.</extracomment>
+        <translation>no admet escriptura</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <extracomment>%1 is the system&apos;s number for the error (errno), %2 the system&apos;s own text for it.</extracomment>
+        <translation>error del sistema %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SpinEditAccessible</name>
     <message>
         <source>Aumentar</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenta</translation>
     </message>
     <message>
         <source>Disminuir</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminueix</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <extracomment>%1 is the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons).</extracomment>
+        <translation>no es pot escriure a la sortida estàndard: %1</translation>
     </message>
 </context>
 <context>
     <name>StrappingChart</name>
     <message>
         <source>Volumen (millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum (milions de litres)</translation>
     </message>
     <message>
         <source>Volumen (miles de millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum (milers de milions de litres)</translation>
     </message>
     <message>
         <source>Volumen (billones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum (bilions de litres)</translation>
     </message>
     <message>
         <source>Volumen (litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum (litres)</translation>
     </message>
     <message>
         <source>Altura del líquido (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del líquid (cm)</translation>
     </message>
     <message>
         <source>Lleno: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Ple: %1 litres</translation>
     </message>
     <message>
         <source>Lectura máxima: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura màxima: %1 litres</translation>
     </message>
     <message>
         <source>Media altura (%1 cm): %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitja altura (%1 cm): %2 litres</translation>
     </message>
 </context>
 <context>
     <name>StrappingCurve</name>
     <message>
         <source>Curva de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Corba d&apos;aforament</translation>
     </message>
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcada l&apos;altura de %1 cm, %2 litres</translation>
+    </message>
+</context>
+<context>
+    <name>StrappingModel</name>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Altura (cm)</translation>
+    </message>
+    <message>
+        <source>Litros</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Capacidad (%)</source>
+        <translation>Capacitat (%)</translation>
+    </message>
+    <message>
+        <source>Litros por cm</source>
+        <translation>Litres per cm</translation>
+    </message>
+    <message>
+        <source>Litros hasta lleno</source>
+        <translation>Litres per omplir</translation>
     </message>
 </context>
 <context>
     <name>StrappingPages</name>
     <message>
         <source>Altura (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (cm)</translation>
     </message>
     <message>
         <source>Litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula d&apos;aforament</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pàgina %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>StrappingPreview</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell del dipòsit</translation>
     </message>
     <message>
         <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation type="unfinished"></translation>
+        <translation>és una FIFO i cap programa no hi està llegint</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no s&apos;ha pogut compondre %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1 en «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar %1 a «%2»: %3.</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>la taula d&apos;aforament</translation>
     </message>
 </context>
 <context>
     <name>StrappingSheet</name>
     <message>
         <source>semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>semiesfèrics</translation>
     </message>
     <message>
         <source>planos</source>
-        <translation type="unfinished"></translation>
+        <translation>plans</translation>
     </message>
     <message>
         <source>elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>el·líptics</translation>
     </message>
     <message>
         <source>cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>cònics</translation>
     </message>
     <message>
         <source>en casquete</source>
-        <translation type="unfinished"></translation>
+        <translation>en casquet</translation>
     </message>
     <message>
         <source>Klöpper</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper</translation>
     </message>
     <message>
         <source>Korbbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen</translation>
     </message>
     <message>
         <source>ASME</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME</translation>
     </message>
     <message>
         <source>con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>amb extrems semiesfèrics</translation>
     </message>
     <message>
         <source>con fondos planos</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons plans</translation>
     </message>
     <message>
         <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons el·líptics de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons cònics de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons en casquet esfèric de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons Klöpper (DIN 28011) de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons Korbbogen (DIN 28013) de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>amb fons ASME de %1 cm de profunditat</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipòsit cilíndric horitzontal %1</translation>
     </message>
     <message>
         <source>Longitud: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: %1 m</translation>
     </message>
     <message>
         <source>Diámetro: %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàmetre: %1 cm</translation>
     </message>
     <message>
         <source>Inclinación: %1 %, medida a %2 m del fondo izquierdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinació: %1 %, mesurada a %2 m del fons esquerre</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipòsit cilíndric horitzontal amb extrems semiesfèrics</translation>
     </message>
     <message>
         <source>Capacidad: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacitat: %1 litres</translation>
     </message>
     <message>
         <source>Alturas de %1 en %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altures de %1 en %1 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula d&apos;aforament: longitud %1 m, diàmetre %2 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula d&apos;aforament: longitud %1 m, diàmetre %2 cm, fons %3</translation>
     </message>
     <message>
         <source>, inclinación %1 % medida a %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, inclinació %1 % mesurada a %2 m</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell del dipòsit</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Informació</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Icono del programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona del programa</translation>
     </message>
     <message>
         <source>Memoria física disponible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria física disponible:</translation>
     </message>
     <message>
         <source>Memoria usada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria utilitzada:</translation>
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha trobat el navegador</translation>
     </message>
 </context>
 <context>
     <name>TForm</name>
     <message>
         <source>Desplazamiento horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament horitzontal</translation>
     </message>
     <message>
         <source>Desplazamiento vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament vertical</translation>
     </message>
 </context>
 <context>
@@ -513,119 +855,119 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source> Litros</source>
         <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Litres</translation>
     </message>
     <message>
         <source>Volumen: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum: %1 litres</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pàgina %1</translation>
     </message>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell del dipòsit</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pàgines</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Informació</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surt</translation>
     </message>
     <message>
         <source>Tecnología de la Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologia de la Informació</translation>
     </message>
     <message>
         <source>Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Disseny i control</translation>
     </message>
     <message>
         <source>Simulación </source>
-        <translation type="unfinished"></translation>
+        <translation>Simulació </translation>
     </message>
     <message>
         <source>LONGITUD</source>
-        <translation type="unfinished"></translation>
+        <translation>LONGITUD</translation>
     </message>
     <message>
         <source>DIAMETRO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIÀMETRE</translation>
     </message>
     <message>
         <source>Diámetro interior (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàmetre interior (en cm)</translation>
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del dipòsit (en m)</translation>
     </message>
     <message>
         <source>ALTURA</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTURA</translation>
     </message>
     <message>
         <source>Altura del agua (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de l&apos;aigua (en cm)</translation>
     </message>
     <message>
         <source>Altura:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Diámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàmetre:</translation>
     </message>
     <message>
         <source>Longitud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>volumen depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>volum del dipòsit</translation>
     </message>
     <message>
         <source>Longitud</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàmetre</translation>
     </message>
     <message>
         <source>Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>Nivel del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell del dipòsit</translation>
     </message>
     <message>
         <source>Escala de 0 a 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de 0 a 100</translation>
     </message>
     <message>
         <source>Longitud depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del dipòsit (en m)</translation>
     </message>
     <message>
         <source>Altura del líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del líquid</translation>
     </message>
     <message>
         <source>Imagen del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge del dipòsit</translation>
     </message>
     <message>
         <source>Una cuba cilíndrica está colocada horizontalmente.
@@ -638,7 +980,15 @@ S = superficie mojada.
 Las unidades para la longitud y el diámetro es el metro.
 El volumen se calcula en litros.</source>
         <extracomment>The memo keeps its place and has no scroll bar: break the lines where they fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un dipòsit cilíndric està col·locat horitzontalment.
+Una vareta de nivell permet mesurar l&apos;altura del
+líquid. Les dades fixes són les següents:
+D = diàmetre interior del dipòsit,
+L = longitud del dipòsit,
+H = altura del líquid,
+S = superfície mullada.
+La unitat de la longitud i del diàmetre és el metre.
+El volum es calcula en litres.</translation>
     </message>
     <message>
         <source>Con esta ecuación se calcula
@@ -649,226 +999,286 @@ adosadas al cilindro.
 El volumen del depósito corresponde
 a la suma del cilindro y el casquete
 esférico.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb aquesta equació es calcula
+el casquet esfèric corresponent
+a la part plena de les dues
+semiesferes adossades al cilindre.
+
+El volum del dipòsit correspon
+a la suma del cilindre i del casquet
+esfèric.</translation>
     </message>
     <message>
         <source>Diagrama: sección del depósito y fórmulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: secció del dipòsit i fórmules</translation>
     </message>
     <message>
         <source>Diagrama: casquete esférico y fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: casquet esfèric i fórmula</translation>
     </message>
     <message>
         <source>Explicación del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicació del dipòsit</translation>
     </message>
     <message>
         <source>Explicación del casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicació del casquet esfèric</translation>
     </message>
 </context>
 <context>
     <name>TablaAforo</name>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula d&apos;aforament</translation>
     </message>
     <message>
         <source>&amp;Longitud (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitud (m):</translation>
     </message>
     <message>
         <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del cilindre entre els fons, en metres: de 0 en amunt (0 amb fons semiesfèrics és una esfera)</translation>
     </message>
     <message>
         <source>&amp;Diámetro (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diàmetre (cm):</translation>
     </message>
     <message>
         <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàmetre interior, en centímetres: més gran que 0</translation>
     </message>
     <message>
         <source>Forma de los dos fondos del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dels dos fons del dipòsit</translation>
     </message>
     <message>
         <source>&amp;Fondos:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ons:</translation>
     </message>
     <message>
         <source>&amp;Profundidad del fondo (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profunditat del fons (cm):</translation>
     </message>
     <message>
         <source>Profundidad del fondo (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat del fons (cm)</translation>
     </message>
     <message>
         <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat de cada fons, en centímetres: la necessiten els cònics i els casquets (fins al radi); els el·líptics la fan servir o prenen la quarta part del diàmetre</translation>
     </message>
     <message>
         <source>&amp;Inclinación (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inclinació (%):</translation>
     </message>
     <message>
         <source>Inclinación (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinació (%)</translation>
     </message>
     <message>
         <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinació en percentatge, de -10 a 10: si és positiva, el fons esquerre és el més baix; en blanc, anivellat</translation>
     </message>
     <message>
         <source>Punto de &amp;medida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt de &amp;mesura (m):</translation>
     </message>
     <message>
         <source>Punto de medida (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt de mesura (m)</translation>
     </message>
     <message>
         <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>On és la vareta, en metres des del fons esquerre, de 0 a la longitud; en blanc, al mig</translation>
     </message>
     <message>
         <source>en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>al mig</translation>
     </message>
     <message>
         <source>Pa&amp;so (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;s (cm):</translation>
     </message>
     <message>
         <source>Paso (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas (cm)</translation>
     </message>
     <message>
         <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de la taula, en centímetres: de 0,01 en amunt, fins a 100000 files</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa &amp;CSV…</translation>
     </message>
     <message>
         <source>Guardar la tabla en CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la taula en CSV</translation>
     </message>
     <message>
         <source>Tabla CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula CSV (*.csv)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.csv</source>
         <extracomment>A file name: no blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>taula-aforament.csv</translation>
     </message>
     <message>
         <source>Guardar &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa &amp;PDF…</translation>
     </message>
     <message>
         <source>Guardar la tabla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la taula en PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>taula-aforament.pdf</translation>
     </message>
     <message>
         <source>&amp;Varilla…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vareta…</translation>
     </message>
     <message>
         <source>Guardar la varilla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la vareta en PDF</translation>
     </message>
     <message>
         <source>varilla.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>vareta.pdf</translation>
     </message>
     <message>
         <source>La escala de la varilla a tamaño real, en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;escala de la vareta a mida real, en PDF</translation>
     </message>
     <message>
         <source>Vista p&amp;revia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista p&amp;rèvia</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimeix…</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copia la tabla entera, para pegarla en una hoja de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la taula sencera, per enganxar-la en un full de càlcul</translation>
     </message>
     <message>
         <source>C&amp;errar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tanca</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fitxer</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edita</translation>
     </message>
     <message>
         <source>Acciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Accions</translation>
     </message>
     <message>
         <source>la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>la quarta part del diàmetre</translation>
     </message>
     <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>El nom del fitxer ha d&apos;acabar en %1: «%2».</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>la taula d&apos;aforament</translation>
     </message>
     <message>
         <source>la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>la vareta</translation>
     </message>
     <message>
         <source>Vista previa de la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista prèvia de la taula d&apos;aforament</translation>
     </message>
     <message>
         <source>Imprimir la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimeix la taula d&apos;aforament</translation>
+    </message>
+</context>
+<context>
+    <name>TankOptions</name>
+    <message>
+        <source>%1 debe ser uno de %2, no «%3»</source>
+        <extracomment>%1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3 what the user typed.</extracomment>
+        <translation>%1 ha de ser un de %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>esos fondos (%1) tienen su propia profundidad: quite %2</source>
+        <extracomment>%1 is the heads&apos; name as typed on the command line (plano, klopper...), %2 the option --profundidad.</extracomment>
+        <translation>aquests fons (%1) tenen la seva pròpia profunditat: traieu %2</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0 y no mayor que el radio, %1</source>
+        <extracomment>What --profundidad takes for a spherical cap, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the radius in centimetres.</extracomment>
+        <translation>la profunditat de cada fons en centímetres, un nombre més gran que 0 i no més gran que el radi, %1</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0</source>
+        <extracomment>What --profundidad takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>la profunditat de cada fons en centímetres, un nombre més gran que 0</translation>
+    </message>
+    <message>
+        <source>la longitud en metros, un número no menor que 0</source>
+        <extracomment>What -l (--longitud) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>la longitud en metres, un nombre no més petit que 0</translation>
+    </message>
+    <message>
+        <source>el diámetro interior en centímetros, un número mayor que 0</source>
+        <extracomment>What -d (--diametro) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>el diàmetre interior en centímetres, un nombre més gran que 0</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>la inclinació en percentatge, un nombre de -10 a 10</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
+        <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
+        <translation>el punt de mesura en metres des del fons esquerre, un nombre de 0 a %1, la longitud</translation>
+    </message>
+    <message>
+        <source>un depósito sin longitud y con fondos planos no guarda nada: aumente %1 o elija otros %2</source>
+        <extracomment>%1 is the option -l (--longitud), %2 the option -f (--fondos).</extracomment>
+        <translation>un dipòsit sense longitud i amb fons plans no pot contenir res: augmenteu %1 o trieu altres fons amb %2</translation>
+    </message>
+    <message>
+        <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
+        <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
+        <translation>el dipòsit passa de mil bilions de litres, més del que es pot calcular amb precisió de centèsimes: reduïu %1 o %2</translation>
     </message>
 </context>
 <context>
     <name>TankSketch</name>
     <message>
         <source>Dibujo del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuix del dipòsit</translation>
     </message>
     <message>
         <source>Líquido a %1 cm de %2 en la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquid a %1 cm de %2 a la vareta</translation>
     </message>
     <message>
         <source>Sin depósito que dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha cap dipòsit per dibuixar</translation>
     </message>
 </context>
 </TS>

@@ -6,22 +6,27 @@
     <message>
         <source>Uso: nivel-deposito [ORDEN OPCIONES]</source>
         <extracomment>The first line of &quot;nivel-deposito --help&quot;, also shown after a refusal. ORDEN (a command) and OPCIONES (its options) are placeholders in capitals: translate them as the help&apos;s others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage: nivel-deposito [COMMAND OPTIONS]</translation>
     </message>
     <message>
         <source>Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
 de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
 órdenes trabajan sin pantalla:</source>
-        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines within 90 columns.</extracomment>
+        <translation>With no arguments it opens the simulation window; with the command tabla, the “Strapping
+Table” window, which calculates, draws, saves and prints the table of any tank. The other
+commands work without a display:</translation>
     </message>
     <message>
         <source>  volumen -l L -d D -a H [DEPÓSITO]
       los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
       marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
       texto que la ventana</source>
-        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  volumen -l L -d D -a H [TANK]
+      the litres in a tank L m long and D cm in diameter when the dipstick reads
+      H cm; with hemispherical heads, no slope and whole numbers, the same text as
+      the window</translation>
     </message>
     <message>
         <source>  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
@@ -29,30 +34,41 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
       la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
       imprimir, con su curva)</source>
-        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  aforo -l L -d D [TANK] [-p STEP] [-o FILE]
+      the strapping table: the litres and the percentage of the capacity at every STEP
+      cm of height (1 cm if not given), up to the highest mark on the dipstick; as CSV
+      on standard output, or in FILE, which ends in .csv (CSV) or .pdf (a table for
+      printing, with its curve)</translation>
     </message>
     <message>
         <source>  altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS</source>
-        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  altura -l L -d D [TANK] -v LITRES
+      the lowest height, in hundredths of a centimetre, that holds LITRES</translation>
     </message>
     <message>
         <source>  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
       la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
       marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
       los centímetros en el otro borde</source>
-        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  varilla -l L -d D [TANK] [--cada LITRES] -o FILE.pdf
+      the dipstick scale at full size, on A4 strips to cut out and glue together: one
+      mark every LITRES (a round step with the marks 3 mm or more apart if not given)
+      and the centimetres on the other edge</translation>
     </message>
     <message>
         <source>Opciones (números con punto o con el separador decimal del sistema):
   -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
   -d, --diametro D      diámetro interior, en centímetros
   -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Options (numbers with a full stop or with the system&apos;s decimal separator):
+  -l, --longitud L      length of the cylinder between the heads, in metres (0: a sphere)
+  -d, --diametro D      inside diameter, in centimetres
+  -a, --altura H        height the dipstick reads, in centimetres</translation>
     </message>
     <message>
         <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
@@ -64,8 +80,16 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
                         fondo izquierdo es el más bajo
       --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
                         el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
+        <translation>TANK (hemispherical heads and no slope if not given):
+  -f, --fondos TYPE     semiesferico, plano, eliptico, conico, casquete, klopper
+                        (DIN 28011), korbbogen (DIN 28013) or asme
+      --profundidad CM  depth of each head: conico and casquete need it (up to the
+                        radius); eliptico takes it if given (D/4 if not)
+  -i, --inclinacion P   slope as a percentage, from -10 to 10: with P positive the
+                        left head is the lower one
+      --punto M         where the dipstick is, in metres from the left head, over
+                        the bottom of the cylinder (in the middle if not given)</translation>
     </message>
     <message>
         <source>Opciones de las órdenes:
@@ -75,181 +99,373 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       --cada LITROS     litros entre dos marcas de la varilla
   -h, --help            muestra esta ayuda
       --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Command options:
+  -p, --paso STEP       step of the table, in centimetres
+  -o, --salida FILE     file for the table, .csv or .pdf
+  -v, --volumen LITRES  volume in litres
+      --cada LITRES     litres between two marks on the dipstick
+  -h, --help            show this help
+      --version         show the version</translation>
     </message>
     <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Exit status: 0 if the command succeeded; 2 if the arguments are not valid (nothing is
+written); 1 if the output could not be completed (a file is left as it was).</translation>
+    </message>
+    <message>
+        <source>argumento de más «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is an argument the command does not take, as the user typed it.</extracomment>
+        <translation>extra argument “%1” (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
+        <translation>%1 litres</translation>
+    </message>
+    <message>
+        <source>la altura del líquido en centímetros, un número de 0 a %1</source>
+        <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
+        <translation>the height of the liquid in centimetres, a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>un volumen en litros de 0 a %1, lo más que el depósito mide</source>
+        <extracomment>What -v (--volumen) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the most litres the dipstick reads.</extracomment>
+        <translation>a volume in litres from 0 to %1, the most that can be measured in the tank</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The result of the command &quot;altura&quot;: %1 is a height to the hundredth, and cm the symbol of the unit, centimetres.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>the step in centimetres, a number of %1 or more</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
+        <translation>cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un nombre válido en la codificación del sistema: elija un nombre con letras de ella</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed, with a character the system&apos;s encoding has no letter for.</extracomment>
+        <translation>%1 “%2” is not a valid name in the system&apos;s encoding: choose a name made of characters it has</translation>
+    </message>
+    <message>
+        <source>la tabla tendría %1 filas y no puede pasar de %2: aumente %3 o reduzca %4</source>
+        <extracomment>%1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and %4 the option -d (--diametro).</extracomment>
+        <translation>the table would have %1 rows and cannot have more than %2: increase %3 or reduce %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un fichero que termine en .csv o en .pdf, no «%2»</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed.</extracomment>
+        <translation>%1 must be a file ending in .csv or .pdf, not “%2”</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la tabla para imprimir</source>
+        <extracomment>Why the table&apos;s file was not written: the printable table could not be made.</extracomment>
+        <translation>could not produce the table for printing</translation>
+    </message>
+    <message>
+        <source>los litros entre dos marcas, un número mayor que 0</source>
+        <extracomment>What --cada takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options): the litres between two marks of the dipstick.</extracomment>
+        <translation>the litres between two marks, a number greater than 0</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría más de %3 marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 would give more than %3 marks on the dipstick, and there must be from 2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría una marca en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 would give one mark on the dipstick, and there must be from 2 to %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
+        <translation>
+            <numerusform>%1 %2 would give %n mark on the dipstick, and there must be from 2 to %3</numerusform>
+            <numerusform>%1 %2 would give %n marks on the dipstick, and there must be from 2 to %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).</extracomment>
+        <translation>with %1 %2 two marks would be %3 mm apart, too close to tell apart in print: the step must keep them 1 mm or more apart (without %1, 3 mm)</translation>
+    </message>
+    <message>
+        <source>la varilla se escribe en PDF: indique %1 FICHERO.pdf</source>
+        <extracomment>%1 is the option -o (--salida); FICHERO is the placeholder of the help&apos;s lines.</extracomment>
+        <translation>the dipstick is written as PDF: give %1 FILE.pdf</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la varilla para imprimir</source>
+        <extracomment>Why the dipstick&apos;s file was not written: its pages could not be made.</extracomment>
+        <translation>could not produce the dipstick for printing</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>missing command (volumen, aforo, altura or varilla) before “%1”</translation>
+    </message>
+    <message>
+        <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
+        <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
+        <translation>the command tabla opens the “Strapping Table” window and takes no options: the tank is entered in the window, not “%1”</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>unknown command “%1”: the commands are volumen, aforo, altura and varilla (nivel-deposito --help)</translation>
     </message>
 </context>
 <context>
     <name>DipstickPages</name>
     <message>
         <source>Varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipstick</translation>
     </message>
     <message>
         <source>▲ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ join %1-%2</translation>
     </message>
     <message>
         <source>▼ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▼ join %1-%2</translation>
     </message>
     <message>
         <source>Varilla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrated dipstick</translation>
     </message>
     <message>
         <source>tira %1 de %2, de %3 a %4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>strip %1 of %2, from %3 to %4 cm</translation>
     </message>
     <message>
         <source>Una marca cada %1 litros.</source>
-        <translation type="unfinished"></translation>
+        <translation>One mark every %1 litres.</translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero on the dipstick is the bottom of the tank.</translation>
     </message>
     <message>
         <source>En el cero el depósito ya tiene %1 litros: está inclinado y la varilla no llega a lo más bajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>At zero the tank already holds %1 litres: it is tilted and the dipstick does not reach its lowest point.</translation>
     </message>
     <message>
         <source>Recorte cada tira por su borde y pegue cada una sobre la anterior, con su borde ▼ en la línea ▲ de la misma unión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut out each strip along its edge and glue each one onto the one before, with its ▼ edge on the ▲ line of the same join.</translation>
     </message>
     <message>
         <source>%1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 litres</translation>
     </message>
     <message>
         <source>capacidad %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capacity %1</translation>
     </message>
     <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Print at actual size (100 %, not fitted to the page); the bar must measure 10 cm</translation>
     </message>
 </context>
 <context>
     <name>FormReading</name>
     <message>
-        <source>^\s*[+-]?\d+\s*$</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” could be %2 or %3: type one of the two.</translation>
     </message>
     <message>
         <source>Falta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter %1.</translation>
     </message>
     <message>
         <source>Debe ser %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This must be %1.</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, de más de 0 hasta el radio, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the depth in centimetres, more than 0 and up to the radius, %1</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, un número mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>the depth in centimetres, a number greater than 0</translation>
     </message>
     <message>
         <source>un número de -10 a 10 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from -10 to 10 (%)</translation>
     </message>
     <message>
         <source>un número de 0 a %1, la longitud en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from 0 to %1, the length in metres</translation>
     </message>
     <message>
         <source>un número de 0 a la longitud, en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from 0 to the length, in metres</translation>
     </message>
     <message>
         <source>Sin longitud y con fondos planos el depósito no guarda nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>With no length and flat heads, the tank holds nothing.</translation>
     </message>
     <message>
         <source>El depósito pasa de mil billones de litros, más de lo que se calcula al céntimo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tank holds more than a thousand trillion litres, too much to calculate to the hundredth of a litre.</translation>
     </message>
     <message>
         <source>La tabla tendría %1 filas, y no puede pasar de %2: aumente el paso o reduzca el diámetro.</source>
-        <translation type="unfinished"></translation>
+        <translation>The table would have %1 rows, and it cannot have more than %2: increase the step or reduce the diameter.</translation>
     </message>
     <message>
         <source>la longitud en metros, de 0 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>the length in metres, 0 or more</translation>
     </message>
     <message>
         <source>el diámetro interior en centímetros, mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>the inside diameter in centimetres, greater than 0</translation>
     </message>
     <message>
         <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>the step in centimetres, 0%1 or more</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryWords</name>
+    <message>
+        <source>Volumen de un depósito de agua</source>
+        <translation>Volume of a water tank</translation>
+    </message>
+    <message>
+        <source>L = longitud depósito</source>
+        <translation>L = length of the tank</translation>
+    </message>
+    <message>
+        <source>V = S × L × 1000 litros</source>
+        <translation>V = S × L × 1000 litres</translation>
     </message>
 </context>
 <context>
     <name>HeadDrawings</name>
     <message>
         <source>Semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemispherical</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>Elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptical</translation>
     </message>
     <message>
         <source>Cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Conical</translation>
     </message>
     <message>
         <source>Casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Spherical cap</translation>
     </message>
     <message>
         <source>Klöpper (DIN 28011)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper (DIN 28011)</translation>
     </message>
     <message>
         <source>Korbbogen (DIN 28013)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen (DIN 28013)</translation>
     </message>
     <message>
         <source>ASME (100-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME (100-6)</translation>
     </message>
 </context>
 <context>
     <name>Identity</name>
     <message>
         <source>Simulaciones de Tecnología Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Industrial Technology Simulations</translation>
     </message>
     <message>
         <source>Serie Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Design and Control Series</translation>
     </message>
 </context>
 <context>
     <name>NotebookAccessible</name>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>falta la opción %1: %2</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions).</extracomment>
+        <translation>missing option %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» puede ser %3 o %4: escriba %3 o %4</source>
+        <extracomment>%1 is an option, %2 the number typed with a full stop between digits (&quot;2.000&quot;), which reads as the decimal %3 (&quot;2&quot;) or as the thousands %4 (&quot;2000&quot;).</extracomment>
+        <translation>%1 “%2” could be %3 or %4: type %3 or %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser %2, no «%3»</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions); %3 the value typed.</extracomment>
+        <translation>%1 must be %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un espacio entre la opción y su valor</source>
+        <extracomment>%1 is what the user typed, such as &quot;-l1&quot;; &quot;-%2 %3&quot; the same with a space, such as &quot;-l 1&quot;.</extracomment>
+        <translation>unknown option “%1”: did you mean “-%2 %3”? Leave a space between the option and its value</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is the option as the user typed it.</extracomment>
+        <translation>unknown option “%1” (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>falta el valor de la opción %1</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;.</extracomment>
+        <translation>missing value for the option %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>altura_cm,litros,porcentaje</source>
+        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
+        <translation>height_cm,litres,percentage</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>es un dispositivo de bloques, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a block device&apos;s, such as a disk&apos;s.</extracomment>
+        <translation>it is a block device, not a file</translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a socket&apos;s, a point of communication between programs.</extracomment>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>the folder %1 does not exist</translation>
     </message>
 </context>
 <context>
@@ -257,255 +473,381 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source>nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); ábralo desde una sesión de escritorio o con xvfb-run
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nivel-deposito: there is no display (DISPLAY is not set or does not answer); open it from a desktop session or with xvfb-run
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>error desconocido</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>the disk quota has been used up</translation>
+    </message>
+    <message>
+        <source>el fichero sería demasiado grande</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir ahí</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>la operación no está permitida</source>
+        <translation>the operation is not permitted</translation>
+    </message>
+    <message>
+        <source>el sistema de ficheros es de solo lectura</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>error de entrada o salida del dispositivo</source>
+        <translation>input or output error on the device</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta o el fichero</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces simbólicos en la ruta</source>
+        <translation>there are too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>hay demasiados ficheros abiertos</source>
+        <translation>there are too many open files</translation>
+    </message>
+    <message>
+        <source>no está abierta para escribir</source>
+        <extracomment>Said of the standard output (la salida estándar, feminine), closed before the program began, after &quot;no se puede escribir en la salida estándar:&quot;.</extracomment>
+        <translation>it is not open for writing</translation>
+    </message>
+    <message>
+        <source>nadie lee al otro lado</source>
+        <extracomment>Why a write failed: the program reading the pipe or FIFO has gone.</extracomment>
+        <translation>nothing is reading at the other end</translation>
+    </message>
+    <message>
+        <source>está ocupado</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file (el fichero, masculine) or the device is busy.</extracomment>
+        <translation>it is busy</translation>
+    </message>
+    <message>
+        <source>el dispositivo no existe</source>
+        <extracomment>Why a file could not be written: the device the name leads to is not there.</extracomment>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>there is no memory left</translation>
+    </message>
+    <message>
+        <source>no admite escritura</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file or the device takes no writing.</extracomment>
+        <translation>it does not accept writing</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <extracomment>%1 is the system&apos;s number for the error (errno), %2 the system&apos;s own text for it.</extracomment>
+        <translation>system error %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SpinEditAccessible</name>
     <message>
         <source>Aumentar</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase</translation>
     </message>
     <message>
         <source>Disminuir</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <extracomment>%1 is the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons).</extracomment>
+        <translation>cannot write to standard output: %1</translation>
     </message>
 </context>
 <context>
     <name>StrappingChart</name>
     <message>
         <source>Volumen (millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (millions of litres)</translation>
     </message>
     <message>
         <source>Volumen (miles de millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (billions of litres)</translation>
     </message>
     <message>
         <source>Volumen (billones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (trillions of litres)</translation>
     </message>
     <message>
         <source>Volumen (litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (litres)</translation>
     </message>
     <message>
         <source>Altura del líquido (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquid height (cm)</translation>
     </message>
     <message>
         <source>Lleno: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Full: %1 litres</translation>
     </message>
     <message>
         <source>Lectura máxima: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest reading: %1 litres</translation>
     </message>
     <message>
         <source>Media altura (%1 cm): %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Half height (%1 cm): %2 litres</translation>
     </message>
 </context>
 <context>
     <name>StrappingCurve</name>
     <message>
         <source>Curva de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping curve</translation>
     </message>
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked height %1 cm, %2 litres</translation>
+    </message>
+</context>
+<context>
+    <name>StrappingModel</name>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Litros</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Capacidad (%)</source>
+        <translation>Capacity (%)</translation>
+    </message>
+    <message>
+        <source>Litros por cm</source>
+        <translation>Litres per cm</translation>
+    </message>
+    <message>
+        <source>Litros hasta lleno</source>
+        <translation>Litres to fill</translation>
     </message>
 </context>
 <context>
     <name>StrappingPages</name>
     <message>
         <source>Altura (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (cm)</translation>
     </message>
     <message>
         <source>Litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping Table</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
     <name>StrappingPreview</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank Level</translation>
     </message>
     <message>
         <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a FIFO and no program is reading from it</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>could not produce %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1 en «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save %1 to “%2”: %3.</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>the strapping table</translation>
     </message>
 </context>
 <context>
     <name>StrappingSheet</name>
     <message>
         <source>semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>hemispherical</translation>
     </message>
     <message>
         <source>planos</source>
-        <translation type="unfinished"></translation>
+        <translation>flat</translation>
     </message>
     <message>
         <source>elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>elliptical</translation>
     </message>
     <message>
         <source>cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>conical</translation>
     </message>
     <message>
         <source>en casquete</source>
-        <translation type="unfinished"></translation>
+        <translation>spherical-cap</translation>
     </message>
     <message>
         <source>Klöpper</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper</translation>
     </message>
     <message>
         <source>Korbbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen</translation>
     </message>
     <message>
         <source>ASME</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME</translation>
     </message>
     <message>
         <source>con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>with hemispherical ends</translation>
     </message>
     <message>
         <source>con fondos planos</source>
-        <translation type="unfinished"></translation>
+        <translation>with flat heads</translation>
     </message>
     <message>
         <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with elliptical heads %1 cm deep</translation>
     </message>
     <message>
         <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with conical heads %1 cm deep</translation>
     </message>
     <message>
         <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with spherical-cap heads %1 cm deep</translation>
     </message>
     <message>
         <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with Klöpper (DIN 28011) heads %1 cm deep</translation>
     </message>
     <message>
         <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with Korbbogen (DIN 28013) heads %1 cm deep</translation>
     </message>
     <message>
         <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>with ASME heads %1 cm deep</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal cylindrical tank %1</translation>
     </message>
     <message>
         <source>Longitud: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Length: %1 m</translation>
     </message>
     <message>
         <source>Diámetro: %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter: %1 cm</translation>
     </message>
     <message>
         <source>Inclinación: %1 %, medida a %2 m del fondo izquierdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope: %1 %, measured %2 m from the left head</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal cylindrical tank with hemispherical ends</translation>
     </message>
     <message>
         <source>Capacidad: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity: %1 litres</translation>
     </message>
     <message>
         <source>Alturas de %1 en %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Heights in steps of %1 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping table: length %1 m, diameter %2 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping table: length %1 m, diameter %2 cm, %3 heads</translation>
     </message>
     <message>
         <source>, inclinación %1 % medida a %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, slope %1 % measured at %2 m</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank Level</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Icono del programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Program icon</translation>
     </message>
     <message>
         <source>Memoria física disponible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical memory available:</translation>
     </message>
     <message>
         <source>Memoria usada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory in use:</translation>
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, your web browser could not be found</translation>
     </message>
 </context>
 <context>
     <name>TForm</name>
     <message>
         <source>Desplazamiento horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal scrolling</translation>
     </message>
     <message>
         <source>Desplazamiento vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical scrolling</translation>
     </message>
 </context>
 <context>
@@ -513,119 +855,119 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source> Litros</source>
         <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> litres</translation>
     </message>
     <message>
         <source>Volumen: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %1 litres</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank Level</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Tecnología de la Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Information Technology</translation>
     </message>
     <message>
         <source>Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Design and Control</translation>
     </message>
     <message>
         <source>Simulación </source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation </translation>
     </message>
     <message>
         <source>LONGITUD</source>
-        <translation type="unfinished"></translation>
+        <translation>LENGTH</translation>
     </message>
     <message>
         <source>DIAMETRO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAMETER</translation>
     </message>
     <message>
         <source>Diámetro interior (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside diameter (in cm)</translation>
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of tank (in m)</translation>
     </message>
     <message>
         <source>ALTURA</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIGHT</translation>
     </message>
     <message>
         <source>Altura del agua (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of water (in cm)</translation>
     </message>
     <message>
         <source>Altura:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Diámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter:</translation>
     </message>
     <message>
         <source>Longitud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length:</translation>
     </message>
     <message>
         <source>volumen depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>tank volume</translation>
     </message>
     <message>
         <source>Longitud</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter</translation>
     </message>
     <message>
         <source>Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Nivel del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank level</translation>
     </message>
     <message>
         <source>Escala de 0 a 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale from 0 to 100</translation>
     </message>
     <message>
         <source>Longitud depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of tank (in m)</translation>
     </message>
     <message>
         <source>Altura del líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquid height</translation>
     </message>
     <message>
         <source>Imagen del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture of the tank</translation>
     </message>
     <message>
         <source>Una cuba cilíndrica está colocada horizontalmente.
@@ -638,7 +980,15 @@ S = superficie mojada.
 Las unidades para la longitud y el diámetro es el metro.
 El volumen se calcula en litros.</source>
         <extracomment>The memo keeps its place and has no scroll bar: break the lines where they fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A cylindrical tank lies horizontally.
+A dipstick is used to measure the height of the
+liquid. The data are as follows:
+D = inside diameter of the tank,
+L = length of the tank,
+H = height of the liquid,
+S = wetted area (of the cross-section).
+The unit for the length and the diameter is the metre.
+The volume is calculated in litres.</translation>
     </message>
     <message>
         <source>Con esta ecuación se calcula
@@ -649,226 +999,286 @@ adosadas al cilindro.
 El volumen del depósito corresponde
 a la suma del cilindro y el casquete
 esférico.</source>
-        <translation type="unfinished"></translation>
+        <translation>This equation gives the spherical
+cap formed by the filled part of
+the two hemispheres joined to the
+ends of the cylinder.
+
+The volume of the tank is the sum
+of the cylinder and the spherical
+cap.</translation>
     </message>
     <message>
         <source>Diagrama: sección del depósito y fórmulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram: cross-section of the tank and formulae</translation>
     </message>
     <message>
         <source>Diagrama: casquete esférico y fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram: spherical cap and formula</translation>
     </message>
     <message>
         <source>Explicación del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation of the tank</translation>
     </message>
     <message>
         <source>Explicación del casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation of the spherical cap</translation>
     </message>
 </context>
 <context>
     <name>TablaAforo</name>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping Table</translation>
     </message>
     <message>
         <source>&amp;Longitud (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Length (m):</translation>
     </message>
     <message>
         <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the cylinder between the heads, in metres: 0 or more (0 with hemispherical heads gives a sphere)</translation>
     </message>
     <message>
         <source>&amp;Diámetro (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diameter (cm):</translation>
     </message>
     <message>
         <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside diameter, in centimetres: greater than 0</translation>
     </message>
     <message>
         <source>Forma de los dos fondos del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the two heads of the tank</translation>
     </message>
     <message>
         <source>&amp;Fondos:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heads:</translation>
     </message>
     <message>
         <source>&amp;Profundidad del fondo (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Head dep&amp;th (cm):</translation>
     </message>
     <message>
         <source>Profundidad del fondo (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Head depth (cm)</translation>
     </message>
     <message>
         <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth of each head, in centimetres: conical and spherical-cap heads need it (up to the radius); elliptical heads take it or use a quarter of the diameter</translation>
     </message>
     <message>
         <source>&amp;Inclinación (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slope (%):</translation>
     </message>
     <message>
         <source>Inclinación (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope (%)</translation>
     </message>
     <message>
         <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope as a percentage, from -10 to 10: if positive, the left head is the lower one; if empty, the tank is level</translation>
     </message>
     <message>
         <source>Punto de &amp;medida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Measuring point (m):</translation>
     </message>
     <message>
         <source>Punto de medida (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring point (m)</translation>
     </message>
     <message>
         <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the dipstick is, in metres from the left head, from 0 to the length; if empty, in the middle</translation>
     </message>
     <message>
         <source>en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>in the middle</translation>
     </message>
     <message>
         <source>Pa&amp;so (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ste&amp;p (cm):</translation>
     </message>
     <message>
         <source>Paso (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Step (cm)</translation>
     </message>
     <message>
         <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation type="unfinished"></translation>
+        <translation>Step of the table, in centimetres: 0.01 or more, up to 100000 rows</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;CSV…</translation>
     </message>
     <message>
         <source>Guardar la tabla en CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the table as CSV</translation>
     </message>
     <message>
         <source>Tabla CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV table (*.csv)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.csv</source>
         <extracomment>A file name: no blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>strapping-table.csv</translation>
     </message>
     <message>
         <source>Guardar &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;as PDF…</translation>
     </message>
     <message>
         <source>Guardar la tabla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the table as PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>strapping-table.pdf</translation>
     </message>
     <message>
         <source>&amp;Varilla…</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ipstick…</translation>
     </message>
     <message>
         <source>Guardar la varilla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the dipstick as PDF</translation>
     </message>
     <message>
         <source>varilla.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>dipstick.pdf</translation>
     </message>
     <message>
         <source>La escala de la varilla a tamaño real, en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>The dipstick scale at full size, as PDF</translation>
     </message>
     <message>
         <source>Vista p&amp;revia</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rint…</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Copia la tabla entera, para pegarla en una hoja de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the whole table, to paste it into a spreadsheet</translation>
     </message>
     <message>
         <source>C&amp;errar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Acciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>a quarter of the diameter</translation>
     </message>
     <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name must end in %1: “%2”.</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>the strapping table</translation>
     </message>
     <message>
         <source>la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>the dipstick</translation>
     </message>
     <message>
         <source>Vista previa de la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Strapping Table Preview</translation>
     </message>
     <message>
         <source>Imprimir la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the Strapping Table</translation>
+    </message>
+</context>
+<context>
+    <name>TankOptions</name>
+    <message>
+        <source>%1 debe ser uno de %2, no «%3»</source>
+        <extracomment>%1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3 what the user typed.</extracomment>
+        <translation>%1 must be one of %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>esos fondos (%1) tienen su propia profundidad: quite %2</source>
+        <extracomment>%1 is the heads&apos; name as typed on the command line (plano, klopper...), %2 the option --profundidad.</extracomment>
+        <translation>those heads (%1) have a depth of their own: remove %2</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0 y no mayor que el radio, %1</source>
+        <extracomment>What --profundidad takes for a spherical cap, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the radius in centimetres.</extracomment>
+        <translation>the depth of each head in centimetres, a number greater than 0 and not greater than the radius, %1</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0</source>
+        <extracomment>What --profundidad takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>the depth of each head in centimetres, a number greater than 0</translation>
+    </message>
+    <message>
+        <source>la longitud en metros, un número no menor que 0</source>
+        <extracomment>What -l (--longitud) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>the length in metres, a number not less than 0</translation>
+    </message>
+    <message>
+        <source>el diámetro interior en centímetros, un número mayor que 0</source>
+        <extracomment>What -d (--diametro) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>the inside diameter in centimetres, a number greater than 0</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>the slope as a percentage, a number from -10 to 10</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
+        <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
+        <translation>the measuring point in metres from the left head, a number from 0 to %1, the length</translation>
+    </message>
+    <message>
+        <source>un depósito sin longitud y con fondos planos no guarda nada: aumente %1 o elija otros %2</source>
+        <extracomment>%1 is the option -l (--longitud), %2 the option -f (--fondos).</extracomment>
+        <translation>a tank with no length and flat heads holds nothing: increase %1 or choose other heads with %2</translation>
+    </message>
+    <message>
+        <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
+        <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
+        <translation>the tank holds more than a thousand trillion litres, too much to calculate to the hundredth of a litre: reduce %1 or %2</translation>
     </message>
 </context>
 <context>
     <name>TankSketch</name>
     <message>
         <source>Dibujo del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing of the tank</translation>
     </message>
     <message>
         <source>Líquido a %1 cm de %2 en la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquid at %1 cm of %2 on the dipstick</translation>
     </message>
     <message>
         <source>Sin depósito que dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>No tank to draw</translation>
     </message>
 </context>
 </TS>

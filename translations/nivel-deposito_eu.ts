@@ -6,22 +6,27 @@
     <message>
         <source>Uso: nivel-deposito [ORDEN OPCIONES]</source>
         <extracomment>The first line of &quot;nivel-deposito --help&quot;, also shown after a refusal. ORDEN (a command) and OPCIONES (its options) are placeholders in capitals: translate them as the help&apos;s others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erabilera: nivel-deposito [AGINDUA AUKERAK]</translation>
     </message>
     <message>
         <source>Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
 de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
 órdenes trabajan sin pantalla:</source>
-        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines within 90 columns.</extracomment>
+        <translation>Argumenturik gabe, simulazioaren leihoa irekitzen du; tabla aginduarekin, berriz,
+«Edukiera-taula» leihoa, edozein deposituren taula kalkulatu, marraztu, gorde eta
+inprimatzen duena. Gainerako aginduek pantailarik gabe egiten dute lan:</translation>
     </message>
     <message>
         <source>  volumen -l L -d D -a H [DEPÓSITO]
       los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
       marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
       texto que la ventana</source>
-        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  volumen -l L -d D -a H [DEPOSITUA]
+      L m-ko luzera eta D cm-ko diametroa dituen depositu baten litroak, hagaxkak
+      H cm markatzen dituenean; hondo erdiesferikoekin, maldarik gabe eta zenbaki
+      osoekin, leihoaren testu bera</translation>
     </message>
     <message>
         <source>  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
@@ -29,30 +34,41 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
       la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
       imprimir, con su curva)</source>
-        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  aforo -l L -d D [DEPOSITUA] [-p URRATSA] [-o FITXATEGIA]
+      edukiera-taula: litroak eta edukieraren ehunekoa altuerako URRATSA cm bakoitzean
+      (1 cm, adierazten ez bada), hagaxkak markatzen duen goreneraino; CSV formatuan
+      irteera estandarretik, edo FITXATEGIA fitxategian, .csv (CSV) edo .pdf amaiera
+      duena (inprimatzeko taula, bere kurbarekin)</translation>
     </message>
     <message>
         <source>  altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS</source>
-        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  altura -l L -d D [DEPOSITUA] -v LITROAK
+      LITROAK bolumenera iristen den altuerarik baxuena, zentimetro-ehunenetan</translation>
     </message>
     <message>
         <source>  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
       la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
       marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
       los centímetros en el otro borde</source>
-        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  varilla -l L -d D [DEPOSITUA] [--cada LITROAK] -o FITXATEGIA.pdf
+      hagaxkaren eskala benetako tamainan, A4 zerrendatan, moztu eta itsasteko: marka
+      bat LITROAK bakoitzeko (urrats biribil bat, markak 3 mm-ra edo gehiagora,
+      adierazten ez bada) eta zentimetroak beste ertzean</translation>
     </message>
     <message>
         <source>Opciones (números con punto o con el separador decimal del sistema):
   -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
   -d, --diametro D      diámetro interior, en centímetros
   -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Aukerak (zenbakiak puntuarekin edo sistemaren bereizle hamartarrarekin):
+  -l, --longitud L         zilindroaren luzera hondoen artean, metrotan (0: esfera bat)
+  -d, --diametro D         barne-diametroa, zentimetrotan
+  -a, --altura H           hagaxkak markatzen duen altuera, zentimetrotan</translation>
     </message>
     <message>
         <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
@@ -64,8 +80,17 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
                         fondo izquierdo es el más bajo
       --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
                         el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
+        <translation>DEPOSITUA (erdiesferikoa eta maldarik gabea, adierazten ez bada):
+  -f, --fondos MOTA        semiesferico, plano, eliptico, conico, casquete, klopper
+                           (DIN 28011), korbbogen (DIN 28013) edo asme
+      --profundidad CM     hondo bakoitzaren sakonera: conico eta casquete motek behar
+                           dute (erradioa gehienez); eliptico motak ematen bada hartzen
+                           du (bestela, D/4)
+  -i, --inclinacion P      malda ehunekotan, -10etik 10era: P positiboa bada, ezkerreko
+                           hondoa da baxuena
+      --punto M            hagaxka non dagoen, metrotan ezkerreko hondotik, zilindroaren
+                           hondoaren gainean (erdian, adierazten ez bada)</translation>
     </message>
     <message>
         <source>Opciones de las órdenes:
@@ -75,181 +100,373 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       --cada LITROS     litros entre dos marcas de la varilla
   -h, --help            muestra esta ayuda
       --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Aginduen aukerak:
+  -p, --paso URRATSA       taularen urratsa, zentimetrotan
+  -o, --salida FITXATEGIA  taularen fitxategia, .csv edo .pdf
+  -v, --volumen LITROAK    bolumena litrotan
+      --cada LITROAK       hagaxkaren bi marken arteko litroak
+  -h, --help               laguntza hau erakusten du
+      --version            bertsioa erakusten du</translation>
     </message>
     <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Irteera-egoera: 0 agindua bete bada; 2 argumentuak baliogabeak badira (ez da ezer
+idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratzen da).</translation>
+    </message>
+    <message>
+        <source>argumento de más «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is an argument the command does not take, as the user typed it.</extracomment>
+        <translation>soberako argumentua «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
+        <translation>%1 litro</translation>
+    </message>
+    <message>
+        <source>la altura del líquido en centímetros, un número de 0 a %1</source>
+        <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
+        <translation>likidoaren altuera zentimetrotan, 0 eta %1 arteko zenbaki bat</translation>
+    </message>
+    <message>
+        <source>un volumen en litros de 0 a %1, lo más que el depósito mide</source>
+        <extracomment>What -v (--volumen) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the most litres the dipstick reads.</extracomment>
+        <translation>bolumen bat litrotan, 0 eta %1 artean (deposituak neurtzen duen gehiena)</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The result of the command &quot;altura&quot;: %1 is a height to the hundredth, and cm the symbol of the unit, centimetres.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>urratsa zentimetrotan, %1 edo handiagoa den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
+        <translation>ezin da «%1» idatzi: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un nombre válido en la codificación del sistema: elija un nombre con letras de ella</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed, with a character the system&apos;s encoding has no letter for.</extracomment>
+        <translation>%1 aukeraren «%2» izena ez da baliozkoa sistemaren kodeketan: aukeratu kodeketa horretako letrak dituen izen bat</translation>
+    </message>
+    <message>
+        <source>la tabla tendría %1 filas y no puede pasar de %2: aumente %3 o reduzca %4</source>
+        <extracomment>%1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and %4 the option -d (--diametro).</extracomment>
+        <translation>taulak %1 errenkada izango lituzke, eta ezin ditu %2 gainditu: handitu %3 edo txikitu %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un fichero que termine en .csv o en .pdf, no «%2»</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed.</extracomment>
+        <translation>%1 aukerak .csv edo .pdf amaiera duen fitxategi bat behar du, ez «%2»</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la tabla para imprimir</source>
+        <extracomment>Why the table&apos;s file was not written: the printable table could not be made.</extracomment>
+        <translation>ezin izan da inprimatzeko taula osatu</translation>
+    </message>
+    <message>
+        <source>los litros entre dos marcas, un número mayor que 0</source>
+        <extracomment>What --cada takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options): the litres between two marks of the dipstick.</extracomment>
+        <translation>bi marken arteko litroak, 0 baino handiagoa den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría más de %3 marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 erabilita, hagaxkak %3 marka baino gehiago izango lituzke, eta 2 eta %3 artean izan behar dute</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría una marca en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 erabilita, hagaxkak marka bakarra izango luke, eta 2 eta %3 artean izan behar dute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
+        <translation>
+            <numerusform>%1 %2 erabilita, hagaxkak %n marka izango luke, eta 2 eta %3 artean izan behar dute</numerusform>
+            <numerusform>%1 %2 erabilita, hagaxkak %n marka izango lituzke, eta 2 eta %3 artean izan behar dute</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).</extracomment>
+        <translation>%1 %2 erabilita, bi marka elkarrengandik %3 mm-ra geratuko lirateke, eta inprimatuta ezin lirateke bereizi: urratsak 1 mm-ra edo gehiagora utzi behar ditu (%1 gabe, 3 mm-ra)</translation>
+    </message>
+    <message>
+        <source>la varilla se escribe en PDF: indique %1 FICHERO.pdf</source>
+        <extracomment>%1 is the option -o (--salida); FICHERO is the placeholder of the help&apos;s lines.</extracomment>
+        <translation>hagaxka PDF formatuan idazten da: adierazi %1 FITXATEGIA.pdf</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la varilla para imprimir</source>
+        <extracomment>Why the dipstick&apos;s file was not written: its pages could not be made.</extracomment>
+        <translation>ezin izan da inprimatzeko hagaxka osatu</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>agindua (volumen, aforo, altura edo varilla) falta da «%1» baino lehen</translation>
+    </message>
+    <message>
+        <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
+        <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
+        <translation>tabla aginduak «Edukiera-taula» leihoa irekitzen du eta ez du aukerarik hartzen: deposituaren datuak leihoan idazten dira, ez «%1»</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>agindu ezezaguna «%1»: aginduak volumen, aforo, altura eta varilla dira (nivel-deposito --help)</translation>
     </message>
 </context>
 <context>
     <name>DipstickPages</name>
     <message>
         <source>Varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurketa-hagaxka</translation>
     </message>
     <message>
         <source>▲ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ %1-%2 lotura</translation>
     </message>
     <message>
         <source>▼ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▼ %1-%2 lotura</translation>
     </message>
     <message>
         <source>Varilla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurketa-hagaxka</translation>
     </message>
     <message>
         <source>tira %1 de %2, de %3 a %4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 zerrenda, %3 cm-tik %4 cm-ra</translation>
     </message>
     <message>
         <source>Una marca cada %1 litros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marka bat %1 litro bakoitzeko.</translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hagaxkaren zeroa deposituaren hondoa da.</translation>
     </message>
     <message>
         <source>En el cero el depósito ya tiene %1 litros: está inclinado y la varilla no llega a lo más bajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeroan deposituak %1 litro ditu jada: makurtuta dago eta hagaxka ez da punturik baxueneraino iristen.</translation>
     </message>
     <message>
         <source>Recorte cada tira por su borde y pegue cada una sobre la anterior, con su borde ▼ en la línea ▲ de la misma unión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moztu zerrenda bakoitza bere ertzetik eta itsatsi bakoitza aurrekoaren gainean, bere ▼ ertza lotura bereko ▲ lerroaren gainean dagoela.</translation>
     </message>
     <message>
         <source>%1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 litro</translation>
     </message>
     <message>
         <source>capacidad %1</source>
-        <translation type="unfinished"></translation>
+        <translation>edukiera %1</translation>
     </message>
     <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu benetako tamainan (% 100, orrira doitu gabe); barrak 10 cm neurtu behar ditu</translation>
     </message>
 </context>
 <context>
     <name>FormReading</name>
     <message>
-        <source>^\s*[+-]?\d+\s*$</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» %2 edo %3 izan daiteke: idatzi bietako bat.</translation>
     </message>
     <message>
         <source>Falta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta da: %1.</translation>
     </message>
     <message>
         <source>Debe ser %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hau izan behar du: %1.</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, de más de 0 hasta el radio, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sakonera zentimetrotan, 0 baino handiagoa eta gehienez erradioa, %1</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, un número mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>sakonera zentimetrotan, 0 baino handiagoa den zenbaki bat</translation>
     </message>
     <message>
         <source>un número de -10 a 10 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 eta 10 arteko zenbaki bat (%)</translation>
     </message>
     <message>
         <source>un número de 0 a %1, la longitud en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>0 eta %1 arteko zenbaki bat, luzera metrotan</translation>
     </message>
     <message>
         <source>un número de 0 a la longitud, en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>0 eta luzeraren arteko zenbaki bat, metrotan</translation>
     </message>
     <message>
         <source>Sin longitud y con fondos planos el depósito no guarda nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luzerarik gabe eta hondo lauekin, deposituak ez du ezer hartzen.</translation>
     </message>
     <message>
         <source>El depósito pasa de mil billones de litros, más de lo que se calcula al céntimo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituak mila bilioi litro baino gehiago hartzen ditu, ehunenetaraino kalkula daitekeena baino gehiago.</translation>
     </message>
     <message>
         <source>La tabla tendría %1 filas, y no puede pasar de %2: aumente el paso o reduzca el diámetro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulak %1 errenkada izango lituzke, eta ezin ditu %2 gainditu: handitu urratsa edo txikitu diametroa.</translation>
     </message>
     <message>
         <source>la longitud en metros, de 0 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>luzera metrotan, 0 edo handiagoa</translation>
     </message>
     <message>
         <source>el diámetro interior en centímetros, mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>barne-diametroa zentimetrotan, 0 baino handiagoa</translation>
     </message>
     <message>
         <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>urratsa zentimetrotan, 0%1 edo handiagoa</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryWords</name>
+    <message>
+        <source>Volumen de un depósito de agua</source>
+        <translation>Ur-depositu baten bolumena</translation>
+    </message>
+    <message>
+        <source>L = longitud depósito</source>
+        <translation>L = deposituaren luzera</translation>
+    </message>
+    <message>
+        <source>V = S × L × 1000 litros</source>
+        <translation>V = S × L × 1000 litro</translation>
     </message>
 </context>
 <context>
     <name>HeadDrawings</name>
     <message>
         <source>Semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdiesferikoak</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauak</translation>
     </message>
     <message>
         <source>Elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliptikoak</translation>
     </message>
     <message>
         <source>Cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Konikoak</translation>
     </message>
     <message>
         <source>Casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasketa esferikoa</translation>
     </message>
     <message>
         <source>Klöpper (DIN 28011)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper (DIN 28011)</translation>
     </message>
     <message>
         <source>Korbbogen (DIN 28013)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen (DIN 28013)</translation>
     </message>
     <message>
         <source>ASME (100-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME (100-6)</translation>
     </message>
 </context>
 <context>
     <name>Identity</name>
     <message>
         <source>Simulaciones de Tecnología Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Industria Teknologiako simulazioak</translation>
     </message>
     <message>
         <source>Serie Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>«Diseinua eta kontrola» saila</translation>
     </message>
 </context>
 <context>
     <name>NotebookAccessible</name>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxak</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>falta la opción %1: %2</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions).</extracomment>
+        <translation>%1 aukera falta da: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» puede ser %3 o %4: escriba %3 o %4</source>
+        <extracomment>%1 is an option, %2 the number typed with a full stop between digits (&quot;2.000&quot;), which reads as the decimal %3 (&quot;2&quot;) or as the thousands %4 (&quot;2000&quot;).</extracomment>
+        <translation>%1 aukeraren «%2» balioa %3 edo %4 izan daiteke: idatzi %3 edo %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser %2, no «%3»</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions); %3 the value typed.</extracomment>
+        <translation>%1 aukerak %2 behar du, ez «%3»</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un espacio entre la opción y su valor</source>
+        <extracomment>%1 is what the user typed, such as &quot;-l1&quot;; &quot;-%2 %3&quot; the same with a space, such as &quot;-l 1&quot;.</extracomment>
+        <translation>aukera ezezaguna «%1»: «-%2 %3» esan nahi zenuen? Utzi zuriune bat aukeraren eta haren balioaren artean</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is the option as the user typed it.</extracomment>
+        <translation>aukera ezezaguna «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>falta el valor de la opción %1</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;.</extracomment>
+        <translation>%1 aukeraren balioa falta da</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>altura_cm,litros,porcentaje</source>
+        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
+        <translation>altuera_cm,litroak,ehunekoa</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>karpeta bat da</translation>
+    </message>
+    <message>
+        <source>es un dispositivo de bloques, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a block device&apos;s, such as a disk&apos;s.</extracomment>
+        <translation>bloke-gailu bat da, ez fitxategi bat</translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a socket&apos;s, a point of communication between programs.</extracomment>
+        <translation>socket bat da, ez fitxategi bat</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>%1 ez da karpeta bat</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>%1 karpeta ez da existitzen</translation>
     </message>
 </context>
 <context>
@@ -257,255 +474,381 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source>nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); ábralo desde una sesión de escritorio o con xvfb-run
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nivel-deposito: ez dago pantailarik (DISPLAY ez dago definituta edo ez du erantzuten); ireki mahaigaineko saio batetik edo xvfb-run erabiliz
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>error desconocido</source>
+        <translation>errore ezezaguna</translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>ez da lekurik geratzen diskoan</translation>
+    </message>
+    <message>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>diskoko kuota agortu da</translation>
+    </message>
+    <message>
+        <source>el fichero sería demasiado grande</source>
+        <translation>fitxategia handiegia izango litzateke</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir ahí</source>
+        <translation>ez dago hor idazteko baimenik</translation>
+    </message>
+    <message>
+        <source>la operación no está permitida</source>
+        <translation>eragiketa ez dago baimenduta</translation>
+    </message>
+    <message>
+        <source>el sistema de ficheros es de solo lectura</source>
+        <translation>fitxategi-sistema irakurtzeko soilik da</translation>
+    </message>
+    <message>
+        <source>error de entrada o salida del dispositivo</source>
+        <translation>gailuaren sarrera- edo irteera-errorea</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta o el fichero</source>
+        <translation>karpeta edo fitxategia ez da existitzen</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>bide-izenaren zati bat ez da karpeta bat</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>karpeta bat da</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>izena luzeegia da</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces simbólicos en la ruta</source>
+        <translation>esteka sinboliko gehiegi daude bide-izenean</translation>
+    </message>
+    <message>
+        <source>hay demasiados ficheros abiertos</source>
+        <translation>fitxategi ireki gehiegi daude</translation>
+    </message>
+    <message>
+        <source>no está abierta para escribir</source>
+        <extracomment>Said of the standard output (la salida estándar, feminine), closed before the program began, after &quot;no se puede escribir en la salida estándar:&quot;.</extracomment>
+        <translation>ez dago idazteko irekita</translation>
+    </message>
+    <message>
+        <source>nadie lee al otro lado</source>
+        <extracomment>Why a write failed: the program reading the pipe or FIFO has gone.</extracomment>
+        <translation>inork ez du irakurtzen beste aldean</translation>
+    </message>
+    <message>
+        <source>está ocupado</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file (el fichero, masculine) or the device is busy.</extracomment>
+        <translation>lanpetuta dago</translation>
+    </message>
+    <message>
+        <source>el dispositivo no existe</source>
+        <extracomment>Why a file could not be written: the device the name leads to is not there.</extracomment>
+        <translation>gailua ez da existitzen</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>ez da memoriarik geratzen</translation>
+    </message>
+    <message>
+        <source>no admite escritura</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file or the device takes no writing.</extracomment>
+        <translation>ez du idazketarik onartzen</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <extracomment>%1 is the system&apos;s number for the error (errno), %2 the system&apos;s own text for it.</extracomment>
+        <translation>sistema-errorea %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SpinEditAccessible</name>
     <message>
         <source>Aumentar</source>
-        <translation type="unfinished"></translation>
+        <translation>Handitu</translation>
     </message>
     <message>
         <source>Disminuir</source>
-        <translation type="unfinished"></translation>
+        <translation>Txikitu</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <extracomment>%1 is the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons).</extracomment>
+        <translation>ezin da irteera estandarrean idatzi: %1</translation>
     </message>
 </context>
 <context>
     <name>StrappingChart</name>
     <message>
         <source>Volumen (millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena (milioika litro)</translation>
     </message>
     <message>
         <source>Volumen (miles de millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena (milaka milioi litro)</translation>
     </message>
     <message>
         <source>Volumen (billones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena (bilioika litro)</translation>
     </message>
     <message>
         <source>Volumen (litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena (litroak)</translation>
     </message>
     <message>
         <source>Altura del líquido (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Likidoaren altuera (cm)</translation>
     </message>
     <message>
         <source>Lleno: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Beteta: %1 litro</translation>
     </message>
     <message>
         <source>Lectura máxima: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehieneko irakurketa: %1 litro</translation>
     </message>
     <message>
         <source>Media altura (%1 cm): %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Altuera erdia (%1 cm): %2 litro</translation>
     </message>
 </context>
 <context>
     <name>StrappingCurve</name>
     <message>
         <source>Curva de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-kurba</translation>
     </message>
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Markatutako altuera: %1 cm, %2 litro</translation>
+    </message>
+</context>
+<context>
+    <name>StrappingModel</name>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Altuera (cm)</translation>
+    </message>
+    <message>
+        <source>Litros</source>
+        <translation>Litroak</translation>
+    </message>
+    <message>
+        <source>Capacidad (%)</source>
+        <translation>Edukiera (%)</translation>
+    </message>
+    <message>
+        <source>Litros por cm</source>
+        <translation>Litroak cm-ko</translation>
+    </message>
+    <message>
+        <source>Litros hasta lleno</source>
+        <translation>Bete arteko litroak</translation>
     </message>
 </context>
 <context>
     <name>StrappingPages</name>
     <message>
         <source>Altura (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altuera (cm)</translation>
     </message>
     <message>
         <source>Litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Litroak</translation>
     </message>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-taula</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 orria</translation>
     </message>
 </context>
 <context>
     <name>StrappingPreview</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositu-maila</translation>
     </message>
     <message>
         <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO bat da, eta ez dago bertatik irakurtzen ari den programarik</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ezin izan da %1 osatu</translation>
     </message>
     <message>
         <source>No se pudo guardar %1 en «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da %1 gorde «%2» fitxategian: %3.</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>edukiera-taula</translation>
     </message>
 </context>
 <context>
     <name>StrappingSheet</name>
     <message>
         <source>semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>erdiesferikoak</translation>
     </message>
     <message>
         <source>planos</source>
-        <translation type="unfinished"></translation>
+        <translation>lauak</translation>
     </message>
     <message>
         <source>elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>eliptikoak</translation>
     </message>
     <message>
         <source>cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>konikoak</translation>
     </message>
     <message>
         <source>en casquete</source>
-        <translation type="unfinished"></translation>
+        <translation>kasketa-formakoak</translation>
     </message>
     <message>
         <source>Klöpper</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper</translation>
     </message>
     <message>
         <source>Korbbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen</translation>
     </message>
     <message>
         <source>ASME</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME</translation>
     </message>
     <message>
         <source>con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>mutur erdiesferikoekin</translation>
     </message>
     <message>
         <source>con fondos planos</source>
-        <translation type="unfinished"></translation>
+        <translation>hondo lauekin</translation>
     </message>
     <message>
         <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten hondo eliptikoekin</translation>
     </message>
     <message>
         <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten hondo konikoekin</translation>
     </message>
     <message>
         <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten kasketa esferiko formako hondoekin</translation>
     </message>
     <message>
         <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten Klöpper (DIN 28011) hondoekin</translation>
     </message>
     <message>
         <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten Korbbogen (DIN 28013) hondoekin</translation>
     </message>
     <message>
         <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm-ko sakonera duten ASME hondoekin</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositu zilindriko horizontala, %1</translation>
     </message>
     <message>
         <source>Longitud: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Luzera: %1 m</translation>
     </message>
     <message>
         <source>Diámetro: %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametroa: %1 cm</translation>
     </message>
     <message>
         <source>Inclinación: %1 %, medida a %2 m del fondo izquierdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Malda: % %1, ezkerreko hondotik %2 m-ra neurtua</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositu zilindriko horizontala, mutur erdiesferikoekin</translation>
     </message>
     <message>
         <source>Capacidad: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera: %1 litro</translation>
     </message>
     <message>
         <source>Alturas de %1 en %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altuerak %1 cm-ko urratsez</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-taula: luzera %1 m, diametroa %2 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-taula: luzera %1 m, diametroa %2 cm, hondoak %3</translation>
     </message>
     <message>
         <source>, inclinación %1 % medida a %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, malda % %1, %2 m-ra neurtua</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositu-maila</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ados</translation>
     </message>
     <message>
         <source>Icono del programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Programaren ikonoa</translation>
     </message>
     <message>
         <source>Memoria física disponible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fisiko erabilgarria:</translation>
     </message>
     <message>
         <source>Memoria usada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erabilitako memoria:</translation>
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkatu, ez da zure nabigatzailea aurkitu</translation>
     </message>
 </context>
 <context>
     <name>TForm</name>
     <message>
         <source>Desplazamiento horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Korritze horizontala</translation>
     </message>
     <message>
         <source>Desplazamiento vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Korritze bertikala</translation>
     </message>
 </context>
 <context>
@@ -513,119 +856,119 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source> Litros</source>
         <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> litro</translation>
     </message>
     <message>
         <source>Volumen: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena: %1 litro</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orria: %1</translation>
     </message>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositu-maila</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Orriak</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioa</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Irten</translation>
     </message>
     <message>
         <source>Tecnología de la Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioaren Teknologia</translation>
     </message>
     <message>
         <source>Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseinua eta kontrola</translation>
     </message>
     <message>
         <source>Simulación </source>
-        <translation type="unfinished"></translation>
+        <translation>Simulazioa </translation>
     </message>
     <message>
         <source>LONGITUD</source>
-        <translation type="unfinished"></translation>
+        <translation>LUZERA</translation>
     </message>
     <message>
         <source>DIAMETRO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAMETROA</translation>
     </message>
     <message>
         <source>Diámetro interior (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barne-diametroa (cm-tan)</translation>
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren luzera (m-tan)</translation>
     </message>
     <message>
         <source>ALTURA</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTUERA</translation>
     </message>
     <message>
         <source>Altura del agua (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uraren altuera (cm-tan)</translation>
     </message>
     <message>
         <source>Altura:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altuera:</translation>
     </message>
     <message>
         <source>Diámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametroa:</translation>
     </message>
     <message>
         <source>Longitud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luzera:</translation>
     </message>
     <message>
         <source>volumen depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>depositu-bolumena</translation>
     </message>
     <message>
         <source>Longitud</source>
-        <translation type="unfinished"></translation>
+        <translation>Luzera</translation>
     </message>
     <message>
         <source>Diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametroa</translation>
     </message>
     <message>
         <source>Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Altuera</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolumena</translation>
     </message>
     <message>
         <source>Nivel del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren maila</translation>
     </message>
     <message>
         <source>Escala de 0 a 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0tik 100erako eskala</translation>
     </message>
     <message>
         <source>Longitud depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren luzera (m-tan)</translation>
     </message>
     <message>
         <source>Altura del líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Likidoaren altuera</translation>
     </message>
     <message>
         <source>Imagen del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren irudia</translation>
     </message>
     <message>
         <source>Una cuba cilíndrica está colocada horizontalmente.
@@ -638,7 +981,15 @@ S = superficie mojada.
 Las unidades para la longitud y el diámetro es el metro.
 El volumen se calcula en litros.</source>
         <extracomment>The memo keeps its place and has no scroll bar: break the lines where they fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depositu zilindriko bat horizontalki jarrita dago.
+Maila-hagaxka batekin likidoaren altuera neur
+daiteke. Hauek dira datu finkoak:
+D = deposituaren barne-diametroa,
+L = deposituaren luzera,
+H = likidoaren altuera,
+S = azalera bustia.
+Luzeraren eta diametroaren unitatea metroa da.
+Bolumena litrotan kalkulatzen da.</translation>
     </message>
     <message>
         <source>Con esta ecuación se calcula
@@ -649,226 +1000,286 @@ adosadas al cilindro.
 El volumen del depósito corresponde
 a la suma del cilindro y el casquete
 esférico.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekuazio honekin kalkulatzen da
+zilindroari atxikitako bi
+erdiesferen zati beteari
+dagokion kasketa esferikoa.
+
+Deposituaren bolumena
+zilindroaren eta kasketa
+esferikoaren batura da.</translation>
     </message>
     <message>
         <source>Diagrama: sección del depósito y fórmulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: deposituaren sekzioa eta formulak</translation>
     </message>
     <message>
         <source>Diagrama: casquete esférico y fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: kasketa esferikoa eta formula</translation>
     </message>
     <message>
         <source>Explicación del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren azalpena</translation>
     </message>
     <message>
         <source>Explicación del casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasketa esferikoaren azalpena</translation>
     </message>
 </context>
 <context>
     <name>TablaAforo</name>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-taula</translation>
     </message>
     <message>
         <source>&amp;Longitud (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luzera (m):</translation>
     </message>
     <message>
         <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zilindroaren luzera hondoen artean, metrotan: 0 edo handiagoa (0 eta hondo erdiesferikoekin, esfera bat da)</translation>
     </message>
     <message>
         <source>&amp;Diámetro (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diametroa (cm):</translation>
     </message>
     <message>
         <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Barne-diametroa, zentimetrotan: 0 baino handiagoa</translation>
     </message>
     <message>
         <source>Forma de los dos fondos del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren bi hondoen forma</translation>
     </message>
     <message>
         <source>&amp;Fondos:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hondoak:</translation>
     </message>
     <message>
         <source>&amp;Profundidad del fondo (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hondoaren &amp;sakonera (cm):</translation>
     </message>
     <message>
         <source>Profundidad del fondo (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hondoaren sakonera (cm)</translation>
     </message>
     <message>
         <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hondo bakoitzaren sakonera, zentimetrotan: konikoek eta kasketek behar dute (gehienez erradioa); eliptikoek hartzen dute, edo bestela diametroaren laurdena erabiltzen dute</translation>
     </message>
     <message>
         <source>&amp;Inclinación (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malda (%):</translation>
     </message>
     <message>
         <source>Inclinación (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Malda (%)</translation>
     </message>
     <message>
         <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Malda ehunekotan, -10etik 10era: positiboa bada, ezkerreko hondoa da baxuena; hutsik, horizontala</translation>
     </message>
     <message>
         <source>Punto de &amp;medida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neurketa-puntua (m):</translation>
     </message>
     <message>
         <source>Punto de medida (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurketa-puntua (m)</translation>
     </message>
     <message>
         <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Hagaxka non dagoen, metrotan ezkerreko hondotik, 0tik luzeraraino; hutsik, erdian</translation>
     </message>
     <message>
         <source>en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>erdian</translation>
     </message>
     <message>
         <source>Pa&amp;so (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Urratsa (cm):</translation>
     </message>
     <message>
         <source>Paso (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urratsa (cm)</translation>
     </message>
     <message>
         <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation type="unfinished"></translation>
+        <translation>Taularen urratsa, zentimetrotan: 0,01 edo handiagoa, gehienez 100000 errenkada</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde &amp;CSV…</translation>
     </message>
     <message>
         <source>Guardar la tabla en CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde taula CSV formatuan</translation>
     </message>
     <message>
         <source>Tabla CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV taula (*.csv)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.csv</source>
         <extracomment>A file name: no blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>edukiera-taula.csv</translation>
     </message>
     <message>
         <source>Guardar &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde &amp;PDF…</translation>
     </message>
     <message>
         <source>Guardar la tabla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde taula PDF formatuan</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>edukiera-taula.pdf</translation>
     </message>
     <message>
         <source>&amp;Varilla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha&amp;gaxka…</translation>
     </message>
     <message>
         <source>Guardar la varilla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde hagaxka PDF formatuan</translation>
     </message>
     <message>
         <source>varilla.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>hagaxka.pdf</translation>
     </message>
     <message>
         <source>La escala de la varilla a tamaño real, en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Hagaxkaren eskala benetako tamainan, PDF formatuan</translation>
     </message>
     <message>
         <source>Vista p&amp;revia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aurrebista</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inprimatu…</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiatu</translation>
     </message>
     <message>
         <source>Copia la tabla entera, para pegarla en una hoja de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Taula osoa kopiatzen du, kalkulu-orri batean itsasteko</translation>
     </message>
     <message>
         <source>C&amp;errar</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;txi</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fitxategia</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editatu</translation>
     </message>
     <message>
         <source>Acciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekintzak</translation>
     </message>
     <message>
         <source>la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>diametroaren laurdena</translation>
     </message>
     <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxategiaren izenak %1 amaiera izan behar du: «%2».</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>edukiera-taula</translation>
     </message>
     <message>
         <source>la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>neurketa-hagaxka</translation>
     </message>
     <message>
         <source>Vista previa de la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukiera-taularen aurrebista</translation>
     </message>
     <message>
         <source>Imprimir la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu edukiera-taula</translation>
+    </message>
+</context>
+<context>
+    <name>TankOptions</name>
+    <message>
+        <source>%1 debe ser uno de %2, no «%3»</source>
+        <extracomment>%1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3 what the user typed.</extracomment>
+        <translation>%1 aukerak %2 balioetako bat behar du, ez «%3»</translation>
+    </message>
+    <message>
+        <source>esos fondos (%1) tienen su propia profundidad: quite %2</source>
+        <extracomment>%1 is the heads&apos; name as typed on the command line (plano, klopper...), %2 the option --profundidad.</extracomment>
+        <translation>hondo horiek (%1) berezko sakonera dute: kendu %2</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0 y no mayor que el radio, %1</source>
+        <extracomment>What --profundidad takes for a spherical cap, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the radius in centimetres.</extracomment>
+        <translation>hondo bakoitzaren sakonera zentimetrotan, 0 baino handiagoa eta erradioa (%1) baino handiagoa ez den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0</source>
+        <extracomment>What --profundidad takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>hondo bakoitzaren sakonera zentimetrotan, 0 baino handiagoa den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>la longitud en metros, un número no menor que 0</source>
+        <extracomment>What -l (--longitud) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>luzera metrotan, 0 baino txikiagoa ez den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>el diámetro interior en centímetros, un número mayor que 0</source>
+        <extracomment>What -d (--diametro) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>barne-diametroa zentimetrotan, 0 baino handiagoa den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>malda ehunekotan, -10 eta 10 arteko zenbaki bat</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
+        <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
+        <translation>neurketa-puntua metrotan ezkerreko hondotik, 0 eta %1 (luzera) arteko zenbaki bat</translation>
+    </message>
+    <message>
+        <source>un depósito sin longitud y con fondos planos no guarda nada: aumente %1 o elija otros %2</source>
+        <extracomment>%1 is the option -l (--longitud), %2 the option -f (--fondos).</extracomment>
+        <translation>luzerarik gabeko eta hondo lauak dituen depositu batek ez du ezer hartzen: handitu %1 edo aukeratu beste hondo batzuk %2 aukerarekin</translation>
+    </message>
+    <message>
+        <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
+        <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
+        <translation>deposituak mila bilioi litro baino gehiago hartzen ditu, ehunenetaraino kalkula daitekeena baino gehiago: txikitu %1 edo %2</translation>
     </message>
 </context>
 <context>
     <name>TankSketch</name>
     <message>
         <source>Dibujo del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposituaren marrazkia</translation>
     </message>
     <message>
         <source>Líquido a %1 cm de %2 en la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Likidoa hagaxkan: %1 cm (gehienez %2 cm)</translation>
     </message>
     <message>
         <source>Sin depósito que dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez dago marrazteko depositurik</translation>
     </message>
 </context>
 </TS>

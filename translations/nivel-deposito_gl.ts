@@ -6,22 +6,27 @@
     <message>
         <source>Uso: nivel-deposito [ORDEN OPCIONES]</source>
         <extracomment>The first line of &quot;nivel-deposito --help&quot;, also shown after a refusal. ORDEN (a command) and OPCIONES (its options) are placeholders in capitals: translate them as the help&apos;s others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: nivel-deposito [ORDE OPCIÓNS]</translation>
     </message>
     <message>
         <source>Sin argumentos abre la ventana de la simulación; con la orden tabla, la ventana «Tabla
 de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
 órdenes trabajan sin pantalla:</source>
-        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines within 90 columns.</extracomment>
+        <translation>Sen argumentos abre a xanela da simulación; coa orde tabla, a xanela «Táboa
+de aforo», que calcula, debuxa, garda e imprime a táboa de calquera depósito. As demais
+ordes traballan sen pantalla:</translation>
     </message>
     <message>
         <source>  volumen -l L -d D -a H [DEPÓSITO]
       los litros de un depósito de L m de longitud y D cm de diámetro cuando la varilla
       marca H cm; con fondos semiesféricos, sin inclinación y números enteros, el mismo
       texto que la ventana</source>
-        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;volumen&quot;. Keep the command, the options (-l, -d, -a) and the indentation as they are; L, D, H and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  volumen -l L -d D -a H [DEPÓSITO]
+      os litros dun depósito de L m de lonxitude e D cm de diámetro cando a variña
+      marca H cm; con fondos semiesféricos, sen inclinación e números enteiros, o mesmo
+      texto que a xanela</translation>
     </message>
     <message>
         <source>  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHERO]
@@ -29,30 +34,41 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       altura (1 cm si no se indica), hasta lo más alto que marca la varilla; en CSV por
       la salida estándar, o en FICHERO, que termina en .csv (CSV) o en .pdf (tabla para
       imprimir, con su curva)</source>
-        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;aforo&quot;. Keep the command, the options, the file suffixes and the indentation as they are; L, D, DEPÓSITO, PASO and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  aforo -l L -d D [DEPÓSITO] [-p PASO] [-o FICHEIRO]
+      a táboa de aforo: os litros e a porcentaxe da capacidade a cada PASO cm de
+      altura (1 cm se non se indica), ata o máis alto que marca a variña; en CSV pola
+      saída estándar, ou en FICHEIRO, que remata en .csv (CSV) ou en .pdf (táboa para
+      imprimir, coa súa curva)</translation>
     </message>
     <message>
         <source>  altura -l L -d D [DEPÓSITO] -v LITROS
       la altura más baja, en centésimas de centímetro, que alcanza LITROS</source>
-        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;altura&quot;. Keep the command, the options and the indentation as they are; L, D, DEPÓSITO and LITROS are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  altura -l L -d D [DEPÓSITO] -v LITROS
+      a altura máis baixa, en centésimas de centímetro, que alcanza LITROS</translation>
     </message>
     <message>
         <source>  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHERO.pdf
       la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una
       marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y
       los centímetros en el otro borde</source>
-        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines under 92 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the command &quot;varilla&quot; (the dipstick&apos;s scale). Keep the command, the options, &quot;.pdf&quot; and the indentation as they are; L, D, DEPÓSITO, LITROS and FICHERO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  varilla -l L -d D [DEPÓSITO] [--cada LITROS] -o FICHEIRO.pdf
+      a escala da variña a tamaño real, en tiras de A4 para recortar e pegar: unha
+      marca cada LITROS (un paso redondo coas marcas a 3 mm ou máis se non se indica) e
+      os centímetros no outro bordo</translation>
     </message>
     <message>
         <source>Opciones (números con punto o con el separador decimal del sistema):
   -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
   -d, --diametro D      diámetro interior, en centímetros
   -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Opcións (números con punto ou co separador decimal do sistema):
+  -l, --longitud L      lonxitude do cilindro entre os fondos, en metros (0: unha esfera)
+  -d, --diametro D      diámetro interior, en centímetros
+  -a, --altura H        altura que marca a variña, en centímetros</translation>
     </message>
     <message>
         <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
@@ -64,8 +80,16 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
                         fondo izquierdo es el más bajo
       --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
                         el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
+        <translation>DEPÓSITO (semiesférico e sen inclinación se non se indica):
+  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
+                        (DIN 28011), korbbogen (DIN 28013) ou asme
+      --profundidad CM  profundidade de cada fondo: pídena conico e casquete (ata o
+                        raio); eliptico tómaa se se dá (D/4 se non)
+  -i, --inclinacion P   inclinación en tanto por cento, de -10 a 10: con P positivo o
+                        fondo esquerdo é o máis baixo
+      --punto M         onde está a variña, en metros desde o fondo esquerdo, sobre
+                        o fondo do cilindro (no medio se non se indica)</translation>
     </message>
     <message>
         <source>Opciones de las órdenes:
@@ -75,181 +99,373 @@ de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósit
       --cada LITROS     litros entre dos marcas de la varilla
   -h, --help            muestra esta ayuda
       --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
+        <translation>Opcións das ordes:
+  -p, --paso PASO       paso da táboa, en centímetros
+  -o, --salida FICHEIRO ficheiro da táboa, .csv ou .pdf
+  -v, --volumen LITROS  volume en litros
+      --cada LITROS     litros entre dúas marcas da variña
+  -h, --help            mostra esta axuda
+      --version         mostra a versión</translation>
     </message>
     <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Estado de saída: 0 se a orde se cumpriu; 2 se os argumentos non valen (non se escribe
+nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</translation>
+    </message>
+    <message>
+        <source>argumento de más «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is an argument the command does not take, as the user typed it.</extracomment>
+        <translation>argumento de máis «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
+        <translation>%1 Litros</translation>
+    </message>
+    <message>
+        <source>la altura del líquido en centímetros, un número de 0 a %1</source>
+        <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
+        <translation>a altura do líquido en centímetros, un número de 0 a %1</translation>
+    </message>
+    <message>
+        <source>un volumen en litros de 0 a %1, lo más que el depósito mide</source>
+        <extracomment>What -v (--volumen) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the most litres the dipstick reads.</extracomment>
+        <translation>un volume en litros de 0 a %1, o máis que o depósito mide</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The result of the command &quot;altura&quot;: %1 is a height to the hundredth, and cm the symbol of the unit, centimetres.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>o paso en centímetros, un número de %1 en diante</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
+        <translation>non se pode escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un nombre válido en la codificación del sistema: elija un nombre con letras de ella</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed, with a character the system&apos;s encoding has no letter for.</extracomment>
+        <translation>%1 «%2» non é un nome válido na codificación do sistema: escolla un nome con letras dela</translation>
+    </message>
+    <message>
+        <source>la tabla tendría %1 filas y no puede pasar de %2: aumente %3 o reduzca %4</source>
+        <extracomment>%1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and %4 the option -d (--diametro).</extracomment>
+        <translation>a táboa tería %1 filas e non pode pasar de %2: aumente %3 ou reduza %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un fichero que termine en .csv o en .pdf, no «%2»</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name as typed.</extracomment>
+        <translation>%1 debe ser un ficheiro que remate en .csv ou en .pdf, non «%2»</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la tabla para imprimir</source>
+        <extracomment>Why the table&apos;s file was not written: the printable table could not be made.</extracomment>
+        <translation>non se puido compoñer a táboa para imprimir</translation>
+    </message>
+    <message>
+        <source>los litros entre dos marcas, un número mayor que 0</source>
+        <extracomment>What --cada takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options): the litres between two marks of the dipstick.</extracomment>
+        <translation>os litros entre dúas marcas, un número maior que 0</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría más de %3 marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 daría máis de %3 marcas na variña, e deben ser de 2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 daría una marca en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
+        <translation>%1 %2 daría unha marca na variña, e deben ser de 2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
+        <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
+        <translation>
+            <numerusform>%1 %2 daría %n marca na variña, e deben ser de 2 a %3</numerusform>
+            <numerusform>%1 %2 daría %n marcas na variña, e deben ser de 2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>con %1 %2 dos marcas quedarían a %3 mm, y no se distinguirían impresas: el paso debe dejarlas a 1 mm o más (sin %1, a 3 mm)</source>
+        <extracomment>%1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).</extracomment>
+        <translation>con %1 %2 dúas marcas quedarían a %3 mm, e non se distinguirían impresas: o paso debe deixalas a 1 mm ou máis (sen %1, a 3 mm)</translation>
+    </message>
+    <message>
+        <source>la varilla se escribe en PDF: indique %1 FICHERO.pdf</source>
+        <extracomment>%1 is the option -o (--salida); FICHERO is the placeholder of the help&apos;s lines.</extracomment>
+        <translation>a variña escríbese en PDF: indique %1 FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <source>no se pudo componer la varilla para imprimir</source>
+        <extracomment>Why the dipstick&apos;s file was not written: its pages could not be made.</extracomment>
+        <translation>non se puido compoñer a variña para imprimir</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>falta a orde (volumen, aforo, altura ou varilla) antes de «%1»</translation>
+    </message>
+    <message>
+        <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
+        <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
+        <translation>a orde tabla abre a xanela «Táboa de aforo» e non toma opcións: o depósito escríbese nela, non «%1»</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>orde descoñecida «%1»: as ordes son volumen, aforo, altura e varilla (nivel-deposito --help)</translation>
     </message>
 </context>
 <context>
     <name>DipstickPages</name>
     <message>
         <source>Varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Variña</translation>
     </message>
     <message>
         <source>▲ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ unión %1-%2</translation>
     </message>
     <message>
         <source>▼ unión %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>▼ unión %1-%2</translation>
     </message>
     <message>
         <source>Varilla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Variña de aforo</translation>
     </message>
     <message>
         <source>tira %1 de %2, de %3 a %4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>tira %1 de %2, de %3 a %4 cm</translation>
     </message>
     <message>
         <source>Una marca cada %1 litros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unha marca cada %1 litros.</translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cero é o fondo do depósito na variña.</translation>
     </message>
     <message>
         <source>En el cero el depósito ya tiene %1 litros: está inclinado y la varilla no llega a lo más bajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cero o depósito xa ten %1 litros: está inclinado e a variña non chega ao máis baixo.</translation>
     </message>
     <message>
         <source>Recorte cada tira por su borde y pegue cada una sobre la anterior, con su borde ▼ en la línea ▲ de la misma unión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte cada tira polo seu bordo e pegue cada unha sobre a anterior, co seu bordo ▼ na liña ▲ da mesma unión.</translation>
     </message>
     <message>
         <source>%1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 litros</translation>
     </message>
     <message>
         <source>capacidad %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capacidade %1</translation>
     </message>
     <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprima a tamaño real (100 %, sen axustar á páxina); a barra debe medir 10 cm</translation>
     </message>
 </context>
 <context>
     <name>FormReading</name>
     <message>
-        <source>^\s*[+-]?\d+\s*$</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» pode ser %2 ou %3: escriba un dos dous.</translation>
     </message>
     <message>
         <source>Falta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta %1.</translation>
     </message>
     <message>
         <source>Debe ser %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser %1.</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, de más de 0 hasta el radio, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a profundidade en centímetros, de máis de 0 ata o raio, %1</translation>
     </message>
     <message>
         <source>la profundidad en centímetros, un número mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>a profundidade en centímetros, un número maior que 0</translation>
     </message>
     <message>
         <source>un número de -10 a 10 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de -10 a 10 (%)</translation>
     </message>
     <message>
         <source>un número de 0 a %1, la longitud en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de 0 a %1, a lonxitude en metros</translation>
     </message>
     <message>
         <source>un número de 0 a la longitud, en metros</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de 0 ata a lonxitude, en metros</translation>
     </message>
     <message>
         <source>Sin longitud y con fondos planos el depósito no guarda nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen lonxitude e con fondos planos o depósito non contén nada.</translation>
     </message>
     <message>
         <source>El depósito pasa de mil billones de litros, más de lo que se calcula al céntimo.</source>
-        <translation type="unfinished"></translation>
+        <translation>O depósito pasa de mil billóns de litros, máis do que se calcula ao céntimo.</translation>
     </message>
     <message>
         <source>La tabla tendría %1 filas, y no puede pasar de %2: aumente el paso o reduzca el diámetro.</source>
-        <translation type="unfinished"></translation>
+        <translation>A táboa tería %1 filas, e non pode pasar de %2: aumente o paso ou reduza o diámetro.</translation>
     </message>
     <message>
         <source>la longitud en metros, de 0 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>a lonxitude en metros, de 0 en diante</translation>
     </message>
     <message>
         <source>el diámetro interior en centímetros, mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>o diámetro interior en centímetros, maior que 0</translation>
     </message>
     <message>
         <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>o paso en centímetros, de 0%1 en diante</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryWords</name>
+    <message>
+        <source>Volumen de un depósito de agua</source>
+        <translation>Volume dun depósito de auga</translation>
+    </message>
+    <message>
+        <source>L = longitud depósito</source>
+        <translation>L = lonxitude do depósito</translation>
+    </message>
+    <message>
+        <source>V = S × L × 1000 litros</source>
+        <translation>V = S × L × 1000 litros</translation>
     </message>
 </context>
 <context>
     <name>HeadDrawings</name>
     <message>
         <source>Semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiesféricos</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>Elípticos</translation>
     </message>
     <message>
         <source>Cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cónicos</translation>
     </message>
     <message>
         <source>Casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Casquete esférico</translation>
     </message>
     <message>
         <source>Klöpper (DIN 28011)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper (DIN 28011)</translation>
     </message>
     <message>
         <source>Korbbogen (DIN 28013)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen (DIN 28013)</translation>
     </message>
     <message>
         <source>ASME (100-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME (100-6)</translation>
     </message>
 </context>
 <context>
     <name>Identity</name>
     <message>
         <source>Simulaciones de Tecnología Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacións de Tecnoloxía Industrial</translation>
     </message>
     <message>
         <source>Serie Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie Deseño e control</translation>
     </message>
 </context>
 <context>
     <name>NotebookAccessible</name>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapelas</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>falta la opción %1: %2</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions).</extracomment>
+        <translation>falta a opción %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2» puede ser %3 o %4: escriba %3 o %4</source>
+        <extracomment>%1 is an option, %2 the number typed with a full stop between digits (&quot;2.000&quot;), which reads as the decimal %3 (&quot;2&quot;) or as the thousands %4 (&quot;2000&quot;).</extracomment>
+        <translation>%1 «%2» pode ser %3 ou %4: escriba %3 ou %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser %2, no «%3»</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;; %2 what it takes, such as &quot;la longitud en metros, un número no menor que 0&quot; (contexts CommandLine and TankOptions); %3 the value typed.</extracomment>
+        <translation>%1 debe ser %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1»: ¿quería decir «-%2 %3»? Deje un espacio entre la opción y su valor</source>
+        <extracomment>%1 is what the user typed, such as &quot;-l1&quot;; &quot;-%2 %3&quot; the same with a space, such as &quot;-l 1&quot;.</extracomment>
+        <translation>opción descoñecida «%1»: quería dicir «-%2 %3»? Deixe un espazo entre a opción e o seu valor</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1» (nivel-deposito --help)</source>
+        <extracomment>%1 is the option as the user typed it.</extracomment>
+        <translation>opción descoñecida «%1» (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>falta el valor de la opción %1</source>
+        <extracomment>%1 is an option, such as &quot;-l (--longitud)&quot;.</extracomment>
+        <translation>falta o valor da opción %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>altura_cm,litros,porcentaje</source>
+        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
+        <translation>altura_cm,litros,porcentaxe</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>é un cartafol</translation>
+    </message>
+    <message>
+        <source>es un dispositivo de bloques, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a block device&apos;s, such as a disk&apos;s.</extracomment>
+        <translation>é un dispositivo de bloques, non un ficheiro</translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a socket&apos;s, a point of communication between programs.</extracomment>
+        <translation>é un socket, non un ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>%1 non é un cartafol</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1</source>
+        <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
+        <translation>non existe o cartafol %1</translation>
     </message>
 </context>
 <context>
@@ -257,255 +473,381 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source>nivel-deposito: no hay pantalla (DISPLAY no está definida o no responde); ábralo desde una sesión de escritorio o con xvfb-run
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nivel-deposito: non hai pantalla (DISPLAY non está definida ou non responde); ábrao desde unha sesión de escritorio ou con xvfb-run
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>error desconocido</source>
+        <translation>erro descoñecido</translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>non queda espazo no disco</translation>
+    </message>
+    <message>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>esgotouse a cota de disco</translation>
+    </message>
+    <message>
+        <source>el fichero sería demasiado grande</source>
+        <translation>o ficheiro sería demasiado grande</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir ahí</source>
+        <translation>non hai permiso para escribir aí</translation>
+    </message>
+    <message>
+        <source>la operación no está permitida</source>
+        <translation>a operación non está permitida</translation>
+    </message>
+    <message>
+        <source>el sistema de ficheros es de solo lectura</source>
+        <translation>o sistema de ficheiros é de só lectura</translation>
+    </message>
+    <message>
+        <source>error de entrada o salida del dispositivo</source>
+        <translation>erro de entrada ou saída do dispositivo</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta o el fichero</source>
+        <translation>non existe o cartafol ou o ficheiro</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>unha parte da ruta non é un cartafol</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
+        <translation>é un cartafol</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>o nome é demasiado longo</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces simbólicos en la ruta</source>
+        <translation>hai demasiadas ligazóns simbólicas na ruta</translation>
+    </message>
+    <message>
+        <source>hay demasiados ficheros abiertos</source>
+        <translation>hai demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>no está abierta para escribir</source>
+        <extracomment>Said of the standard output (la salida estándar, feminine), closed before the program began, after &quot;no se puede escribir en la salida estándar:&quot;.</extracomment>
+        <translation>non está aberta para escribir</translation>
+    </message>
+    <message>
+        <source>nadie lee al otro lado</source>
+        <extracomment>Why a write failed: the program reading the pipe or FIFO has gone.</extracomment>
+        <translation>ninguén le no outro lado</translation>
+    </message>
+    <message>
+        <source>está ocupado</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file (el fichero, masculine) or the device is busy.</extracomment>
+        <translation>está ocupado</translation>
+    </message>
+    <message>
+        <source>el dispositivo no existe</source>
+        <extracomment>Why a file could not be written: the device the name leads to is not there.</extracomment>
+        <translation>o dispositivo non existe</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>non queda memoria</translation>
+    </message>
+    <message>
+        <source>no admite escritura</source>
+        <extracomment>Why a file could not be written, after &quot;no se puede escribir «fichero»:&quot;: the file or the device takes no writing.</extracomment>
+        <translation>non admite escritura</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <extracomment>%1 is the system&apos;s number for the error (errno), %2 the system&apos;s own text for it.</extracomment>
+        <translation>erro do sistema %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SpinEditAccessible</name>
     <message>
         <source>Aumentar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Disminuir</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuír</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <extracomment>%1 is the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons).</extracomment>
+        <translation>non se pode escribir na saída estándar: %1</translation>
     </message>
 </context>
 <context>
     <name>StrappingChart</name>
     <message>
         <source>Volumen (millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (millóns de litros)</translation>
     </message>
     <message>
         <source>Volumen (miles de millones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (miles de millóns de litros)</translation>
     </message>
     <message>
         <source>Volumen (billones de litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (billóns de litros)</translation>
     </message>
     <message>
         <source>Volumen (litros)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (litros)</translation>
     </message>
     <message>
         <source>Altura del líquido (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura do líquido (cm)</translation>
     </message>
     <message>
         <source>Lleno: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheo: %1 litros</translation>
     </message>
     <message>
         <source>Lectura máxima: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura máxima: %1 litros</translation>
     </message>
     <message>
         <source>Media altura (%1 cm): %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Media altura (%1 cm): %2 litros</translation>
     </message>
 </context>
 <context>
     <name>StrappingCurve</name>
     <message>
         <source>Curva de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de aforo</translation>
     </message>
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcada a altura de %1 cm, %2 litros</translation>
+    </message>
+</context>
+<context>
+    <name>StrappingModel</name>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Altura (cm)</translation>
+    </message>
+    <message>
+        <source>Litros</source>
+        <translation>Litros</translation>
+    </message>
+    <message>
+        <source>Capacidad (%)</source>
+        <translation>Capacidade (%)</translation>
+    </message>
+    <message>
+        <source>Litros por cm</source>
+        <translation>Litros por cm</translation>
+    </message>
+    <message>
+        <source>Litros hasta lleno</source>
+        <translation>Litros para encher</translation>
     </message>
 </context>
 <context>
     <name>StrappingPages</name>
     <message>
         <source>Altura (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (cm)</translation>
     </message>
     <message>
         <source>Litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Táboa de aforo</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Páxina %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>StrappingPreview</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel depósito</translation>
     </message>
     <message>
         <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation type="unfinished"></translation>
+        <translation>é unha FIFO e ningún programa está a ler dela</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non se puido compoñer %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1 en «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido gardar %1 en «%2»: %3.</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>a táboa de aforo</translation>
     </message>
 </context>
 <context>
     <name>StrappingSheet</name>
     <message>
         <source>semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>semiesféricos</translation>
     </message>
     <message>
         <source>planos</source>
-        <translation type="unfinished"></translation>
+        <translation>planos</translation>
     </message>
     <message>
         <source>elípticos</source>
-        <translation type="unfinished"></translation>
+        <translation>elípticos</translation>
     </message>
     <message>
         <source>cónicos</source>
-        <translation type="unfinished"></translation>
+        <translation>cónicos</translation>
     </message>
     <message>
         <source>en casquete</source>
-        <translation type="unfinished"></translation>
+        <translation>en casquete</translation>
     </message>
     <message>
         <source>Klöpper</source>
-        <translation type="unfinished"></translation>
+        <translation>Klöpper</translation>
     </message>
     <message>
         <source>Korbbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korbbogen</translation>
     </message>
     <message>
         <source>ASME</source>
-        <translation type="unfinished"></translation>
+        <translation>ASME</translation>
     </message>
     <message>
         <source>con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>con extremos semiesféricos</translation>
     </message>
     <message>
         <source>con fondos planos</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos planos</translation>
     </message>
     <message>
         <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos elípticos de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos cónicos de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos en casquete esférico de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos Klöpper (DIN 28011) de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos Korbbogen (DIN 28013) de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation type="unfinished"></translation>
+        <translation>con fondos ASME de %1 cm de profundidade</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito cilíndrico horizontal %1</translation>
     </message>
     <message>
         <source>Longitud: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude: %1 m</translation>
     </message>
     <message>
         <source>Diámetro: %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro: %1 cm</translation>
     </message>
     <message>
         <source>Inclinación: %1 %, medida a %2 m del fondo izquierdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación: %1 %, medida a %2 m do fondo esquerdo</translation>
     </message>
     <message>
         <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito cilíndrico horizontal con extremos semiesféricos</translation>
     </message>
     <message>
         <source>Capacidad: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade: %1 litros</translation>
     </message>
     <message>
         <source>Alturas de %1 en %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alturas de %1 en %1 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Táboa de aforo: lonxitude %1 m, diámetro %2 cm</translation>
     </message>
     <message>
         <source>Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Táboa de aforo: lonxitude %1 m, diámetro %2 cm, fondos %3</translation>
     </message>
     <message>
         <source>, inclinación %1 % medida a %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, inclinación %1 % medida a %2 m</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel depósito</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Icono del programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona do programa</translation>
     </message>
     <message>
         <source>Memoria física disponible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria física dispoñible:</translation>
     </message>
     <message>
         <source>Memoria usada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria usada:</translation>
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentímolo, non se atopou o teu navegador</translation>
     </message>
 </context>
 <context>
     <name>TForm</name>
     <message>
         <source>Desplazamiento horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desprazamento horizontal</translation>
     </message>
     <message>
         <source>Desplazamiento vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Desprazamento vertical</translation>
     </message>
 </context>
 <context>
@@ -513,119 +855,119 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source> Litros</source>
         <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Litros</translation>
     </message>
     <message>
         <source>Volumen: %1 litros</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %1 litros</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Páxina %1</translation>
     </message>
     <message>
         <source>Nivel depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel depósito</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Páxinas</translation>
     </message>
     <message>
         <source>Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saír</translation>
     </message>
     <message>
         <source>Tecnología de la Información</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnoloxía da Información</translation>
     </message>
     <message>
         <source>Diseño y control</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseño e control</translation>
     </message>
     <message>
         <source>Simulación </source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación </translation>
     </message>
     <message>
         <source>LONGITUD</source>
-        <translation type="unfinished"></translation>
+        <translation>LONXITUDE</translation>
     </message>
     <message>
         <source>DIAMETRO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIÁMETRO</translation>
     </message>
     <message>
         <source>Diámetro interior (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro interior (en cm)</translation>
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude depósito (en m)</translation>
     </message>
     <message>
         <source>ALTURA</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTURA</translation>
     </message>
     <message>
         <source>Altura del agua (en cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da auga (en cm)</translation>
     </message>
     <message>
         <source>Altura:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Diámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro:</translation>
     </message>
     <message>
         <source>Longitud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude:</translation>
     </message>
     <message>
         <source>volumen depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>volume depósito</translation>
     </message>
     <message>
         <source>Longitud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude</translation>
     </message>
     <message>
         <source>Diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Nivel del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel do depósito</translation>
     </message>
     <message>
         <source>Escala de 0 a 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de 0 a 100</translation>
     </message>
     <message>
         <source>Longitud depósito (en m.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude do depósito (en m)</translation>
     </message>
     <message>
         <source>Altura del líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura do líquido</translation>
     </message>
     <message>
         <source>Imagen del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaxe do depósito</translation>
     </message>
     <message>
         <source>Una cuba cilíndrica está colocada horizontalmente.
@@ -638,7 +980,15 @@ S = superficie mojada.
 Las unidades para la longitud y el diámetro es el metro.
 El volumen se calcula en litros.</source>
         <extracomment>The memo keeps its place and has no scroll bar: break the lines where they fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unha cuba cilíndrica está colocada horizontalmente.
+Unha variña de nivel permite medir a altura do
+líquido. Os datos fixos son os seguintes:
+D = diámetro interior da cuba,
+L = lonxitude da cuba,
+H = altura do líquido,
+S = superficie mollada.
+A unidade da lonxitude e do diámetro é o metro.
+O volume calcúlase en litros.</translation>
     </message>
     <message>
         <source>Con esta ecuación se calcula
@@ -649,226 +999,286 @@ adosadas al cilindro.
 El volumen del depósito corresponde
 a la suma del cilindro y el casquete
 esférico.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con esta ecuación calcúlase
+o casquete esférico correspondente
+á parte chea das dúas semiesferas
+unidas ao cilindro.
+
+O volume do depósito corresponde
+á suma do cilindro e do casquete
+esférico.</translation>
     </message>
     <message>
         <source>Diagrama: sección del depósito y fórmulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: sección do depósito e fórmulas</translation>
     </message>
     <message>
         <source>Diagrama: casquete esférico y fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama: casquete esférico e fórmula</translation>
     </message>
     <message>
         <source>Explicación del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación do depósito</translation>
     </message>
     <message>
         <source>Explicación del casquete esférico</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación do casquete esférico</translation>
     </message>
 </context>
 <context>
     <name>TablaAforo</name>
     <message>
         <source>Tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Táboa de aforo</translation>
     </message>
     <message>
         <source>&amp;Longitud (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lonxitude (m):</translation>
     </message>
     <message>
         <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lonxitude do cilindro entre os fondos, en metros: de 0 en diante (0 con fondos semiesféricos é unha esfera)</translation>
     </message>
     <message>
         <source>&amp;Diámetro (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diámetro (cm):</translation>
     </message>
     <message>
         <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro interior, en centímetros: maior que 0</translation>
     </message>
     <message>
         <source>Forma de los dos fondos del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dos dous fondos do depósito</translation>
     </message>
     <message>
         <source>&amp;Fondos:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ondos:</translation>
     </message>
     <message>
         <source>&amp;Profundidad del fondo (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prof&amp;undidade do fondo (cm):</translation>
     </message>
     <message>
         <source>Profundidad del fondo (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do fondo (cm)</translation>
     </message>
     <message>
         <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de cada fondo, en centímetros: pídena os cónicos e os casquetes (ata o raio); os elípticos tómana ou usan a cuarta parte do diámetro</translation>
     </message>
     <message>
         <source>&amp;Inclinación (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nclinación (%):</translation>
     </message>
     <message>
         <source>Inclinación (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación (%)</translation>
     </message>
     <message>
         <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación en tanto por cento, de -10 a 10: positiva, o fondo esquerdo é o máis baixo; baleira, a nivel</translation>
     </message>
     <message>
         <source>Punto de &amp;medida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de &amp;medida (m):</translation>
     </message>
     <message>
         <source>Punto de medida (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de medida (m)</translation>
     </message>
     <message>
         <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde está a variña, en metros desde o fondo esquerdo, de 0 á lonxitude; baleiro, no medio</translation>
     </message>
     <message>
         <source>en el medio</source>
-        <translation type="unfinished"></translation>
+        <translation>no medio</translation>
     </message>
     <message>
         <source>Pa&amp;so (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;so (cm):</translation>
     </message>
     <message>
         <source>Paso (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (cm)</translation>
     </message>
     <message>
         <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso da táboa, en centímetros: de 0,01 en diante, ata 100000 filas</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar &amp;CSV…</translation>
     </message>
     <message>
         <source>Guardar la tabla en CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar a táboa en CSV</translation>
     </message>
     <message>
         <source>Tabla CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Táboa CSV (*.csv)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.csv</source>
         <extracomment>A file name: no blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>táboa-de-aforo.csv</translation>
     </message>
     <message>
         <source>Guardar &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar &amp;PDF…</translation>
     </message>
     <message>
         <source>Guardar la tabla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar a táboa en PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>tabla-de-aforo.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>táboa-de-aforo.pdf</translation>
     </message>
     <message>
         <source>&amp;Varilla…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Variña…</translation>
     </message>
     <message>
         <source>Guardar la varilla en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar a variña en PDF</translation>
     </message>
     <message>
         <source>varilla.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>variña.pdf</translation>
     </message>
     <message>
         <source>La escala de la varilla a tamaño real, en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>A escala da variña a tamaño real, en PDF</translation>
     </message>
     <message>
         <source>Vista p&amp;revia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista p&amp;revia</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copia la tabla entera, para pegarla en una hoja de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia a táboa enteira, para pegala nunha folla de cálculo</translation>
     </message>
     <message>
         <source>C&amp;errar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pec&amp;har</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Acciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Accións</translation>
     </message>
     <message>
         <source>la cuarta parte del diámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>a cuarta parte do diámetro</translation>
     </message>
     <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do ficheiro debe rematar en %1: «%2».</translation>
     </message>
     <message>
         <source>la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>a táboa de aforo</translation>
     </message>
     <message>
         <source>la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>a variña</translation>
     </message>
     <message>
         <source>Vista previa de la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa da táboa de aforo</translation>
     </message>
     <message>
         <source>Imprimir la tabla de aforo</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a táboa de aforo</translation>
+    </message>
+</context>
+<context>
+    <name>TankOptions</name>
+    <message>
+        <source>%1 debe ser uno de %2, no «%3»</source>
+        <extracomment>%1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3 what the user typed.</extracomment>
+        <translation>%1 debe ser un de %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>esos fondos (%1) tienen su propia profundidad: quite %2</source>
+        <extracomment>%1 is the heads&apos; name as typed on the command line (plano, klopper...), %2 the option --profundidad.</extracomment>
+        <translation>eses fondos (%1) teñen a súa propia profundidade: quite %2</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0 y no mayor que el radio, %1</source>
+        <extracomment>What --profundidad takes for a spherical cap, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the radius in centimetres.</extracomment>
+        <translation>a profundidade de cada fondo en centímetros, un número maior que 0 e non maior que o raio, %1</translation>
+    </message>
+    <message>
+        <source>la profundidad de cada fondo en centímetros, un número mayor que 0</source>
+        <extracomment>What --profundidad takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>a profundidade de cada fondo en centímetros, un número maior que 0</translation>
+    </message>
+    <message>
+        <source>la longitud en metros, un número no menor que 0</source>
+        <extracomment>What -l (--longitud) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>a lonxitude en metros, un número non menor que 0</translation>
+    </message>
+    <message>
+        <source>el diámetro interior en centímetros, un número mayor que 0</source>
+        <extracomment>What -d (--diametro) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>o diámetro interior en centímetros, un número maior que 0</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>a inclinación en tanto por cento, un número de -10 a 10</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
+        <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
+        <translation>o punto de medida en metros desde o fondo esquerdo, un número de 0 a %1, a lonxitude</translation>
+    </message>
+    <message>
+        <source>un depósito sin longitud y con fondos planos no guarda nada: aumente %1 o elija otros %2</source>
+        <extracomment>%1 is the option -l (--longitud), %2 the option -f (--fondos).</extracomment>
+        <translation>un depósito sen lonxitude e con fondos planos non contén nada: aumente %1 ou escolla outros %2</translation>
+    </message>
+    <message>
+        <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
+        <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
+        <translation>o depósito pasa de mil billóns de litros, máis do que se calcula ao céntimo: reduza %1 ou %2</translation>
     </message>
 </context>
 <context>
     <name>TankSketch</name>
     <message>
         <source>Dibujo del depósito</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxo do depósito</translation>
     </message>
     <message>
         <source>Líquido a %1 cm de %2 en la varilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido a %1 cm de %2 na variña</translation>
     </message>
     <message>
         <source>Sin depósito que dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen depósito que debuxar</translation>
     </message>
 </context>
 </TS>

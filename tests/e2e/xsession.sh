@@ -15,6 +15,9 @@ export DISPLAY=":$displaynum"
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The cases read the program's own Spanish texts, whatever languages the caller's session lists.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 cleanup_x() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
