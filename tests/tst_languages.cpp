@@ -8,9 +8,12 @@
 #include "ttabbednotebook.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
 
 class tst_Languages : public QObject
 {
@@ -21,6 +24,8 @@ private slots:
     void captionsKeepTheirRoom_data();
     void captionsKeepTheirRoom();
     void diagramWords();
+    void toolkitTextsTranslated_data();
+    void toolkitTextsTranslated();
     void cleanup();
 };
 
@@ -53,6 +58,20 @@ QStringList aboutOverruns()
         return {QStringLiteral("the box did not show")};
     }
     return CaptionRoom::overruns(&box);
+}
+
+// A text of the list, where a line break is written \n and a backslash \\.
+QByteArray unescaped(const QByteArray &field)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size()) {
+            out += field[++i] == 'n' ? '\n' : field[i];
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
 }
 
 QStringList notIn(const QStringList &findings, const QStringList &spanish)
@@ -143,6 +162,57 @@ void tst_Languages::diagramWords()
     // The circles and the formulas of the left column are untouched.
     QCOMPARE(catalan.copy(0, 25, 400, 150), picture.copy(0, 25, 400, 150));
     QCOMPARE(catalan.copy(0, 180, 200, 90), picture.copy(0, 180, 200, 90));
+}
+
+void tst_Languages::toolkitTextsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList languages = Languages::shipped() << QStringLiteral("es");
+    for (const QString &language : languages) {
+        if (language != QLatin1String("en")) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+}
+
+// The texts the toolkit asks for in our windows (its file dialog, print preview and print dialog,
+// message boxes, context menus and shortcuts, as a recording translator caught them) each have a
+// translation in the language: from Debian's catalogue where it has one, else from ours.
+void tst_Languages::toolkitTextsTranslated()
+{
+    QFETCH(QString, language);
+    QFile list(QFINDTESTDATA("../translations/qt-texts-shown.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    speak(language);
+    const QList<QTranslator *> installed = qApp->findChildren<QTranslator *>();
+    QStringList missing;
+    int texts = 0;
+    while (!list.atEnd()) {
+        QByteArray line = list.readLine();
+        if (line.endsWith('\n')) {
+            line.chop(1);
+        }
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        QList<QByteArray> fields = line.split('\t');
+        for (QByteArray &field : fields) {
+            field = unescaped(field);
+        }
+        const QByteArray context = fields.value(0), source = fields.value(1),
+                         disambiguation = fields.value(2);
+        ++texts;
+        const bool found = std::any_of(installed.begin(), installed.end(), [&](QTranslator *t) {
+            return !t->translate(context.constData(), source.constData(),
+                                 disambiguation.isEmpty() ? nullptr : disambiguation.constData())
+                        .isEmpty();
+        });
+        if (!found) {
+            missing << QString::fromUtf8(context + " / " + source);
+        }
+    }
+    QVERIFY(texts > 100);
+    QCOMPARE(missing, QStringList());
 }
 
 QTEST_MAIN(tst_Languages)
