@@ -157,6 +157,7 @@ QWidget *TablaAforo::makeForm()
         palette.setColor(QPalette::WindowText, QColor(190, 0, 0));
         reason->setPalette(palette);
         reason->hide();
+        reason->installEventFilter(this);
         m_reasons[at(id)] = reason;
         // Captions and fields stay siblings, so that a reader finds each field's caption.
         layout->addRow(label, field);
@@ -194,9 +195,11 @@ QWidget *TablaAforo::makeForm()
     m_edits[at(Field::DipPoint)]->setPlaceholderText(tr("en el medio"));
     m_edits[at(Field::Slope)]->setPlaceholderText(QStringLiteral("0"));
     row(Field::Step, tr("Pa&so (cm):"),
-        addField(Field::Step, tr("Paso (cm)"),
-                 tr("Paso de la tabla, en centímetros: de 0,01 en adelante, hasta "
-                    "100000 filas")));
+        addField(
+            Field::Step, tr("Paso (cm)"),
+            //: %1 is the least step, a hundredth written with the locale's separator.
+            tr("Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas")
+                .arg(QStringLiteral("0") + Regional::decimalSeparator() + QStringLiteral("01"))));
     return form;
 }
 
@@ -353,6 +356,7 @@ void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
             continue;
         }
         label->setText(reasons[i]);
+        fitHeight(label);
         label->setVisible(!reasons[i].isEmpty());
         QWidget *field = m_edits[i] != nullptr ? static_cast<QWidget *>(m_edits[i]) : m_heads;
         field->setAccessibleDescription(reasons[i]);
@@ -439,8 +443,19 @@ void TablaAforo::centreMarkedRow()
     });
 }
 
+// The form's layout, near its narrowest, gives a wrapped reason the lines it needs at another
+// width than the one it ends up with: a long reason lost its first and last lines. Each reason
+// asks for its height at its own width.
+void TablaAforo::fitHeight(QLabel *reason)
+{
+    reason->setMinimumHeight(reason->heightForWidth(reason->width()));
+}
+
 bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("motivo")) {
+        fitHeight(static_cast<QLabel *>(watched));
+    }
     // The view would copy its current cell by itself: Ctrl+C there is the window's Copiar, which
     // waits, as every writing action does, while a field is refused.
     if (watched == m_view && event->type() == QEvent::KeyPress &&

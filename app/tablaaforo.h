@@ -61,6 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void fitHeight(QLabel *reason);
     QWidget *makeForm();
     QLineEdit *addField(FormReading::Field id, const QString &caption, const QString &tip);
     void makeActions();

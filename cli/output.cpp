@@ -21,14 +21,11 @@
 namespace Output {
 
 namespace {
-// The CSV's header row, without its line end.
+// The CSV's header row, without its line end. Programs read the file by these names, as they read
+// its numbers with a full stop: they are the same in every language.
 std::string header()
 {
-    //: The header row of the strapping table's CSV file: the names of its three columns, the
-    //: height in centimetres, the litres and the percentage of the capacity. Programs may read
-    //: the file by these names: keep them one word each (no spaces), in lower case, without
-    //: commas or quotation marks, separated by commas.
-    return QCoreApplication::translate("Output", "altura_cm,litros,porcentaje").toStdString();
+    return "altura_cm,litros,porcentaje";
 }
 
 // The header and each row as CSV lines ended by CR LF, after `about` when there is one. Writing

@@ -13,17 +13,42 @@ QStringList shipped()
             QStringLiteral("en")};
 }
 
+bool isCLocale(const QByteArray &name)
+{
+    return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.") ||
+           name.startsWith("C@");
+}
+
+QByteArray messagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty()) {
+            return value;
+        }
+    }
+    return {};
+}
+
+QStringList userLanguages()
+{
+    // As the C library's own messages: under the C locale a LANGUAGE list is not read, so that
+    // a script that sets LC_ALL=C gets the same words whatever the session lists.
+    if (isCLocale(messagesLocale())) {
+        return {QStringLiteral("C")};
+    }
+    return QLocale::system().uiLanguages();
+}
+
 QString chosen(const QStringList &uiLanguages)
 {
     const QString spanish = QStringLiteral("es");
     for (const QString &tag : uiLanguages) {
+        // A language the toolkit does not know reads as C, and the toolkit follows it with a
+        // "C" of its own: the next one in the list may be ours. The C locale itself was seen to
+        // by userLanguages().
         const QLocale::Language language = QLocale(tag).language();
-        // "C" and "POSIX" ask for no language: the texts as they are written.
-        if (language == QLocale::C || language == QLocale::AnyLanguage) {
-            return spanish;
-        }
         const QString code = QLocale::languageToCode(language);
-        if (code == spanish || shipped().contains(code)) {
+        if (language != QLocale::C && (code == spanish || shipped().contains(code))) {
             return code;
         }
     }
@@ -61,7 +86,7 @@ void installToolkit(const QString &language)
 
 QString translatedEarly(const char *context, const char *source)
 {
-    const QString language = chosen(QLocale::system().uiLanguages());
+    const QString language = chosen(userLanguages());
     QTranslator translator;
     if (language != QLatin1String("es") &&
         translator.load(QStringLiteral("nivel-deposito_") + language, QStringLiteral(":/i18n"))) {

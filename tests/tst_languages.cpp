@@ -3,12 +3,15 @@
 #include "deposito.h"
 #include "geometrywords.h"
 #include "languages.h"
+#include "output.h"
 #include "pictures.h"
 #include "reabout.h"
+#include "tablaaforo.h"
 #include "ttabbednotebook.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -18,12 +21,21 @@
 class tst_Languages : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { qputenv("XDG_CONFIG_HOME", QTemporaryDir().path().toLocal8Bit()); }
+
 private slots:
     void chosen_data();
     void chosen();
+    void cLocaleIgnoresTheLanguageList_data();
+    void cLocaleIgnoresTheLanguageList();
     void captionsKeepTheirRoom_data();
     void captionsKeepTheirRoom();
     void diagramWords();
+    void csvColumnsAreTheSameInEveryLanguage_data();
+    void csvColumnsAreTheSameInEveryLanguage();
+    void reasonsShowWhole_data();
+    void reasonsShowWhole();
     void toolkitTextsTranslated_data();
     void toolkitTextsTranslated();
     void cleanup();
@@ -111,6 +123,9 @@ void tst_Languages::chosen_data()
     QTest::newRow("German, then Basque") << QStringList{"de-DE", "eu-ES"} << "eu";
     QTest::newRow("German alone") << QStringList{"de-DE"} << "es";
     QTest::newRow("French, then C") << QStringList{"fr-FR", "C"} << "es";
+    QTest::newRow("unknown, then Portuguese") << QStringList{"xx-XX", "pt-PT"} << "pt";
+    // As the toolkit lists them for LANGUAGE=xx:en.
+    QTest::newRow("unknown, then English") << QStringList{"xx", "C", "en", "en-US"} << "en";
 }
 
 void tst_Languages::chosen()
@@ -118,6 +133,50 @@ void tst_Languages::chosen()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(Languages::chosen(uiLanguages), language);
+}
+
+void tst_Languages::cLocaleIgnoresTheLanguageList_data()
+{
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("messages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<bool>("cLocale");
+    QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray() << QByteArray("eu_ES.UTF-8")
+                              << true;
+    QTest::newRow("LC_MESSAGES=POSIX")
+        << QByteArray() << QByteArray("POSIX") << QByteArray("eu_ES.UTF-8") << true;
+    QTest::newRow("LANG=C.UTF-8") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << true;
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("LC_ALL over LANG=C")
+        << QByteArray("eu_ES.UTF-8") << QByteArray() << QByteArray("C") << false;
+    QTest::newRow("LC_MESSAGES over LANG=C")
+        << QByteArray() << QByteArray("ca_ES.UTF-8") << QByteArray("C") << false;
+}
+
+// As the C library's messages: under the C locale the program keeps its own words, whatever
+// LANGUAGE lists; a script that sets LC_ALL=C reads the same output on every machine.
+void tst_Languages::cLocaleIgnoresTheLanguageList()
+{
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, messages);
+    QFETCH(QByteArray, lang);
+    QFETCH(bool, cLocale);
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"),
+                                qgetenv("LANGUAGE")};
+    const char *const names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    const QByteArray wanted[] = {all, messages, lang, "eu"};
+    for (int i = 0; i < 4; ++i) {
+        wanted[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], wanted[i]);
+    }
+    const bool read = Languages::isCLocale(Languages::messagesLocale());
+    const QStringList languages = Languages::userLanguages();
+    for (int i = 0; i < 4; ++i) {
+        saved[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+    }
+    QCOMPARE(read, cLocale);
+    if (cLocale) {
+        QCOMPARE(Languages::chosen(languages), QStringLiteral("es"));
+    }
 }
 
 void tst_Languages::captionsKeepTheirRoom_data()
@@ -162,6 +221,55 @@ void tst_Languages::diagramWords()
     // The circles and the formulas of the left column are untouched.
     QCOMPARE(catalan.copy(0, 25, 400, 150), picture.copy(0, 25, 400, 150));
     QCOMPARE(catalan.copy(0, 180, 200, 90), picture.copy(0, 180, 200, 90));
+}
+
+void tst_Languages::csvColumnsAreTheSameInEveryLanguage_data()
+{
+    captionsKeepTheirRoom_data();
+}
+
+// A CSV is read by programs: its column names and its numbers do not change with the language.
+void tst_Languages::csvColumnsAreTheSameInEveryLanguage()
+{
+    QFETCH(QString, language);
+    speak(QStringLiteral("es"));
+    const QByteArray spanish = Output::csv(1, 100, 50);
+    speak(language);
+    QCOMPARE(Output::csv(1, 100, 50), spanish);
+    QVERIFY(spanish.startsWith("altura_cm,litros,porcentaje\r\n"));
+}
+
+void tst_Languages::reasonsShowWhole_data()
+{
+    captionsKeepTheirRoom_data();
+    QTest::newRow("es") << QStringLiteral("es");
+}
+
+// The table window's reasons beside its fields wrap onto as many lines as they need.
+void tst_Languages::reasonsShowWhole()
+{
+    QFETCH(QString, language);
+    speak(language);
+    TablaAforo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    FormReading::Texts t = w.texts();
+    t.step = QStringLiteral("0.01");
+    // Typed a key at a time: the reason grows from nothing to its whole length.
+    for (const char *diameter : {"5", "50", "500", "5000"}) {
+        t.diameter = QString::fromLatin1(diameter);
+        w.setTexts(t);
+        QTest::qWait(20);
+    }
+    int shown = 0;
+    for (QLabel *reason : w.findChildren<QLabel *>(QStringLiteral("motivo"))) {
+        if (reason->isVisible()) {
+            ++shown;
+            QTRY_VERIFY2(reason->height() >= reason->heightForWidth(reason->width()),
+                         qPrintable(reason->text()));
+        }
+    }
+    QVERIFY(shown >= 1);
 }
 
 void tst_Languages::toolkitTextsTranslated_data()

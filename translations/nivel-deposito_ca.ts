@@ -438,11 +438,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
 <context>
     <name>Output</name>
     <message>
-        <source>altura_cm,litros,porcentaje</source>
-        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
-        <translation>altura_cm,litres,percentatge</translation>
-    </message>
-    <message>
         <source>es una carpeta</source>
         <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
         <translation>és una carpeta</translation>
@@ -1104,8 +1099,9 @@ esfèric.</translation>
         <translation>Pas (cm)</translation>
     </message>
     <message>
-        <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation>Pas de la taula, en centímetres: de 0,01 en amunt, fins a 100000 files</translation>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
+        <translation>Pas de la taula, en centímetres: de %1 en amunt, fins a 100000 files</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>

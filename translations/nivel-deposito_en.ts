@@ -438,11 +438,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
 <context>
     <name>Output</name>
     <message>
-        <source>altura_cm,litros,porcentaje</source>
-        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
-        <translation>height_cm,litres,percentage</translation>
-    </message>
-    <message>
         <source>es una carpeta</source>
         <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
         <translation>it is a folder</translation>
@@ -1104,8 +1099,9 @@ cap.</translation>
         <translation>Step (cm)</translation>
     </message>
     <message>
-        <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation>Step of the table, in centimetres: 0.01 or more, up to 100000 rows</translation>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
+        <translation>Step of the table, in centimetres: %1 or more, up to 100000 rows</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>

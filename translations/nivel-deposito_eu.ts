@@ -439,11 +439,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
 <context>
     <name>Output</name>
     <message>
-        <source>altura_cm,litros,porcentaje</source>
-        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
-        <translation>altuera_cm,litroak,ehunekoa</translation>
-    </message>
-    <message>
         <source>es una carpeta</source>
         <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
         <translation>karpeta bat da</translation>
@@ -1105,8 +1100,9 @@ esferikoaren batura da.</translation>
         <translation>Urratsa (cm)</translation>
     </message>
     <message>
-        <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation>Taularen urratsa, zentimetrotan: 0,01 edo handiagoa, gehienez 100000 errenkada</translation>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
+        <translation>Taularen urratsa, zentimetrotan: %1 edo handiagoa, gehienez 100000 errenkada</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>

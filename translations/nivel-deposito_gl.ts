@@ -13,9 +13,9 @@
 de aforo», que calcula, dibuja, guarda e imprime la tabla de cualquier depósito. Las demás
 órdenes trabajan sin pantalla:</source>
         <extracomment>Part of the help. &quot;tabla&quot; is a command, typed as is; «Tabla de aforo» is the title of the table window. Keep the lines within 90 columns.</extracomment>
-        <translation>Sen argumentos abre a xanela da simulación; coa orde tabla, a xanela «Táboa
-de aforo», que calcula, debuxa, garda e imprime a táboa de calquera depósito. As demais
-ordes traballan sen pantalla:</translation>
+        <translation>Sen argumentos abre a xanela da simulación; coa orde tabla, a xanela «Táboa de aforo»,
+que calcula, debuxa, garda e imprime a táboa de calquera depósito. As demais ordes
+traballan sen pantalla:</translation>
     </message>
     <message>
         <source>  volumen -l L -d D -a H [DEPÓSITO]
@@ -437,11 +437,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
 </context>
 <context>
     <name>Output</name>
-    <message>
-        <source>altura_cm,litros,porcentaje</source>
-        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
-        <translation>altura_cm,litros,porcentaxe</translation>
-    </message>
     <message>
         <source>es una carpeta</source>
         <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
@@ -1104,8 +1099,9 @@ esférico.</translation>
         <translation>Paso (cm)</translation>
     </message>
     <message>
-        <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation>Paso da táboa, en centímetros: de 0,01 en diante, ata 100000 filas</translation>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
+        <translation>Paso da táboa, en centímetros: de %1 en diante, ata 100000 filas</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>

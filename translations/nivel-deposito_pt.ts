@@ -189,7 +189,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
         <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
         <translation>
-            <numerusform>%1 %2 daria %n marca na vareta, e devem ser de 2 a %3</numerusform>
+            <numerusform>%1 %2 daria %n marcas na vareta, e devem ser de 2 a %3</numerusform>
             <numerusform>%1 %2 daria %n marcas na vareta, e devem ser de 2 a %3</numerusform>
         </translation>
     </message>
@@ -437,11 +437,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
 </context>
 <context>
     <name>Output</name>
-    <message>
-        <source>altura_cm,litros,porcentaje</source>
-        <extracomment>The header row of the strapping table&apos;s CSV file: the names of its three columns, the height in centimetres, the litres and the percentage of the capacity. Programs may read the file by these names: keep them one word each (no spaces), in lower case, without commas or quotation marks, separated by commas.</extracomment>
-        <translation>altura_cm,litros,percentagem</translation>
-    </message>
     <message>
         <source>es una carpeta</source>
         <extracomment>Why a file cannot be written, after &quot;no se puede escribir «fichero»:&quot;: the name is a folder&apos;s.</extracomment>
@@ -1104,8 +1099,9 @@ esférica.</translation>
         <translation>Passo (cm)</translation>
     </message>
     <message>
-        <source>Paso de la tabla, en centímetros: de 0,01 en adelante, hasta 100000 filas</source>
-        <translation>Passo da tabela, em centímetros: de 0,01 em diante, até 100000 linhas</translation>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
+        <translation>Passo da tabela, em centímetros: de %1 em diante, até 100000 linhas</translation>
     </message>
     <message>
         <source>Guardar &amp;CSV…</source>
