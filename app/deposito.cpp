@@ -14,6 +14,7 @@
 #include "tspinedit.h"
 #include "ttabbednotebook.h"
 #include "volume.h"
+#include "volumecaption.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -49,10 +50,8 @@ double CalculaVolumen(std::int32_t L, double D, double H)
 {
     const core::VolumeTerms t = core::tankVolume(L, D, H);
     if (Form1 != nullptr) {
-        //: After the volume figure, as in "2094.39 Litros"; the blank belongs to the text.
-        Form1->vol->setCaption(QString::fromStdString(core::volumeText(
-                                   t.V, Regional::decimalSeparator().toStdString())) +
-                               TForm1::tr(" Litros"));
+        Form1->vol->setCaption(volumeCaption(QString::fromStdString(
+            core::volumeText(t.V, Regional::decimalSeparator().toStdString()))));
         Form1->announceVolume(t.V);
     }
     return static_cast<double>(t.V);

@@ -16,6 +16,7 @@
 #include "tankoptions.h"
 #include "tanktable.h"
 #include "volume.h"
+#include "volumecaption.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -218,14 +219,6 @@ QList<QCommandLineOption> tankAnd(std::initializer_list<QCommandLineOption> own)
     return options;
 }
 
-// The volume's figure followed by its unit, as the window's read-out shows it.
-QString litresText(const QString &figure)
-{
-    //: The result of the command "volumen", as the window's large read-out: %1 is the volume's
-    //: figure (nothing for an empty tank), followed by the unit written in full.
-    return QCoreApplication::translate("CommandLine", "%1 Litros").arg(figure);
-}
-
 int volumen(const QStringList &arguments)
 {
     Command command(arguments, tankAnd({kHeight}));
@@ -258,11 +251,11 @@ int volumen(const QStringList &arguments)
         // The window's routine and text, for a whole centimetre or any hundredth between.
         const long double litres =
             core::litresAtHundredths(chosen->lengthM, chosen->diameterCm, hundredths);
-        return print(litresText(QString::fromStdString(
+        return print(volumeCaption(QString::fromStdString(
             core::volumeText(litres, Regional::decimalSeparator().toStdString()))));
     }
     const long double litres = core::volumeAt(tank, hundredths / 10000.0L) * 1000;
-    return print(litresText(withSeparator(core::centsText(litres))));
+    return print(volumeCaption(withSeparator(core::centsText(litres))));
 }
 
 // The lowest height, in hundredths of a centimetre, that holds the litres asked for.

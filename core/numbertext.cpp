@@ -105,11 +105,6 @@ std::string volumeText(long double v, std::string_view sep)
     return out;
 }
 
-std::string volumeCaption(long double v, std::string_view sep)
-{
-    return volumeText(v, sep) + " Litros";
-}
-
 std::string metreText(std::int32_t cm, std::string_view sep)
 {
     const std::int64_t n = cm;

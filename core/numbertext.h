@@ -13,9 +13,6 @@ namespace core {
 // empty below a thousandth, general scientific form from 1e18 on.
 std::string volumeText(long double v, std::string_view decimalSep);
 
-// The volume as the window's large read-out shows it: its text followed by " Litros".
-std::string volumeCaption(long double v, std::string_view decimalSep);
-
 // n centimetres written in metres: the exact decimal value of n / 100, trailing zeros dropped.
 std::string metreText(std::int32_t cm, std::string_view decimalSep);
 

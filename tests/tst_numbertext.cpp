@@ -96,8 +96,6 @@ void tst_NumberText::volumeText()
     QFETCH(QString, text);
     const long double v = std::strtold(value.toStdString().c_str(), nullptr);
     QCOMPARE(QString::fromStdString(core::volumeText(v, sep.toStdString())), text);
-    QCOMPARE(QString::fromStdString(core::volumeCaption(v, sep.toStdString())),
-             text + QStringLiteral(" Litros"));
 }
 
 void tst_NumberText::metreText_data()

@@ -121,11 +121,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>extra argument “%1” (nivel-deposito --help)</translation>
     </message>
     <message>
-        <source>%1 Litros</source>
-        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
-        <translation>%1 litres</translation>
-    </message>
-    <message>
         <source>la altura del líquido en centímetros, un número de 0 a %1</source>
         <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
         <translation>the height of the liquid in centimetres, a number from 0 to %1</translation>
@@ -848,11 +843,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
 <context>
     <name>TForm1</name>
     <message>
-        <source> Litros</source>
-        <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation> litres</translation>
-    </message>
-    <message>
         <source>Volumen: %1 litros</source>
         <translation>Volume: %1 litres</translation>
     </message>
@@ -1275,6 +1265,14 @@ cap.</translation>
     <message>
         <source>Sin depósito que dibujar</source>
         <translation>No tank to draw</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeCaption</name>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>%1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full, as the simulation&apos;s large read-out shows it.</extracomment>
+        <translation>%1 litres</translation>
     </message>
 </context>
 </TS>

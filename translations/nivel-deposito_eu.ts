@@ -122,11 +122,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>soberako argumentua «%1» (nivel-deposito --help)</translation>
     </message>
     <message>
-        <source>%1 Litros</source>
-        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
-        <translation>%1 litro</translation>
-    </message>
-    <message>
         <source>la altura del líquido en centímetros, un número de 0 a %1</source>
         <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
         <translation>likidoaren altuera zentimetrotan, 0 eta %1 arteko zenbaki bat</translation>
@@ -849,11 +844,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
 <context>
     <name>TForm1</name>
     <message>
-        <source> Litros</source>
-        <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation> litro</translation>
-    </message>
-    <message>
         <source>Volumen: %1 litros</source>
         <translation>Bolumena: %1 litro</translation>
     </message>
@@ -1276,6 +1266,14 @@ esferikoaren batura da.</translation>
     <message>
         <source>Sin depósito que dibujar</source>
         <translation>Ez dago marrazteko depositurik</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeCaption</name>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>%1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full, as the simulation&apos;s large read-out shows it.</extracomment>
+        <translation>%1 litro</translation>
     </message>
 </context>
 </TS>

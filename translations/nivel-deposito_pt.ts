@@ -121,11 +121,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <translation>argumento a mais «%1» (nivel-deposito --help)</translation>
     </message>
     <message>
-        <source>%1 Litros</source>
-        <extracomment>The result of the command &quot;volumen&quot;, as the window&apos;s large read-out: %1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full.</extracomment>
-        <translation>%1 Litros</translation>
-    </message>
-    <message>
         <source>la altura del líquido en centímetros, un número de 0 a %1</source>
         <extracomment>What -a (--altura) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the highest height the dipstick reads.</extracomment>
         <translation>a altura do líquido em centímetros, um número de 0 a %1</translation>
@@ -848,11 +843,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
 <context>
     <name>TForm1</name>
     <message>
-        <source> Litros</source>
-        <extracomment>After the volume figure, as in &quot;2094.39 Litros&quot;; the blank belongs to the text.</extracomment>
-        <translation> Litros</translation>
-    </message>
-    <message>
         <source>Volumen: %1 litros</source>
         <translation>Volume: %1 litros</translation>
     </message>
@@ -1275,6 +1265,14 @@ esférica.</translation>
     <message>
         <source>Sin depósito que dibujar</source>
         <translation>Nenhum depósito para desenhar</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeCaption</name>
+    <message>
+        <source>%1 Litros</source>
+        <extracomment>%1 is the volume&apos;s figure (nothing for an empty tank), followed by the unit written in full, as the simulation&apos;s large read-out shows it.</extracomment>
+        <translation>%1 Litros</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ def read(app):
     # The figure is the one the Spanish window shows, with the locale's separator.
     app.drag_gauge_to(50)
     volume = said("TForm1", "Volumen")
-    wanted = "654,5" + said("TForm1", " Litros")
+    wanted = said("VolumeCaption", "%1 Litros").replace("%1", "654,5")
     wait_for(f"the volume {wanted!r}",
              lambda: app.get(pyatspi.ROLE_LABEL, description=volume).name == wanted, 5)
     return mnemonic(salir)
