@@ -203,8 +203,8 @@ std::optional<Table> read(const Texts &texts, std::vector<Refusal> &refusals)
     const auto dipPoint = r.dipPoint(length ? std::optional(length->value) : std::nullopt);
     const auto step = r.field(
         Field::Step, texts.step,
-        QCoreApplication::translate("FormReading", "el paso en centímetros, de 0%1 en adelante")
-            .arg(Regional::decimalSeparator() + QStringLiteral("01")),
+        QCoreApplication::translate("FormReading", "el paso en centímetros, de %1 en adelante")
+            .arg(Regional::hundredth()),
         [](long double v) { return v >= 0.01L && v < 1e12L; });
     if (!refusals.empty()) {
         return std::nullopt;

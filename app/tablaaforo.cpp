@@ -195,11 +195,10 @@ QWidget *TablaAforo::makeForm()
     m_edits[at(Field::DipPoint)]->setPlaceholderText(tr("en el medio"));
     m_edits[at(Field::Slope)]->setPlaceholderText(QStringLiteral("0"));
     row(Field::Step, tr("Pa&so (cm):"),
-        addField(
-            Field::Step, tr("Paso (cm)"),
-            //: %1 is the least step, a hundredth written with the locale's separator.
-            tr("Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas")
-                .arg(QStringLiteral("0") + Regional::decimalSeparator() + QStringLiteral("01"))));
+        addField(Field::Step, tr("Paso (cm)"),
+                 //: %1 is the least step, a hundredth written with the locale's separator.
+                 tr("Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas")
+                     .arg(Regional::hundredth())));
     return form;
 }
 

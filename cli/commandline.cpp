@@ -320,7 +320,7 @@ std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refu
          //: with the system's decimal separator.
          QCoreApplication::translate("CommandLine",
                                      "el paso en centímetros, un número de %1 en adelante")
-             .arg(QLatin1Char('0') + Regional::decimalSeparator() + QStringLiteral("01")),
+             .arg(Regional::hundredth()),
          [](long double v) { return v >= 0.01L && v < 1e12L; }},
         refusal);
 }

@@ -28,6 +28,10 @@ QString decimalSeparator()
 {
     return current().decimal;
 }
+QString hundredth()
+{
+    return QLatin1Char('0') + decimalSeparator() + QStringLiteral("01");
+}
 QString thousandsSeparator()
 {
     return current().thousands;

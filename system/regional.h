@@ -8,5 +8,7 @@
 namespace Regional {
 QString decimalSeparator();
 QString thousandsSeparator();
+// The least step of a table, 0.01, written with the decimal separator.
+QString hundredth();
 void reload();
 } // namespace Regional

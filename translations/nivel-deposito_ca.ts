@@ -325,8 +325,8 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>el diàmetre interior en centímetres, més gran que 0</translation>
     </message>
     <message>
-        <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation>el pas en centímetres, de 0%1 en amunt</translation>
+        <source>el paso en centímetros, de %1 en adelante</source>
+        <translation>el pas en centímetres, de %1 en amunt</translation>
     </message>
 </context>
 <context>

@@ -325,8 +325,8 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>the inside diameter in centimetres, greater than 0</translation>
     </message>
     <message>
-        <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation>the step in centimetres, 0%1 or more</translation>
+        <source>el paso en centímetros, de %1 en adelante</source>
+        <translation>the step in centimetres, %1 or more</translation>
     </message>
 </context>
 <context>

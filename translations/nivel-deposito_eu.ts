@@ -326,8 +326,8 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>barne-diametroa zentimetrotan, 0 baino handiagoa</translation>
     </message>
     <message>
-        <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation>urratsa zentimetrotan, 0%1 edo handiagoa</translation>
+        <source>el paso en centímetros, de %1 en adelante</source>
+        <translation>urratsa zentimetrotan, %1 edo handiagoa</translation>
     </message>
 </context>
 <context>

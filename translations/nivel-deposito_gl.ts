@@ -325,8 +325,8 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>o diámetro interior en centímetros, maior que 0</translation>
     </message>
     <message>
-        <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation>o paso en centímetros, de 0%1 en diante</translation>
+        <source>el paso en centímetros, de %1 en adelante</source>
+        <translation>o paso en centímetros, de %1 en diante</translation>
     </message>
 </context>
 <context>

@@ -325,8 +325,8 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <translation>o diâmetro interior em centímetros, maior que 0</translation>
     </message>
     <message>
-        <source>el paso en centímetros, de 0%1 en adelante</source>
-        <translation>o passo em centímetros, de 0%1 em diante</translation>
+        <source>el paso en centímetros, de %1 en adelante</source>
+        <translation>o passo em centímetros, de %1 em diante</translation>
     </message>
 </context>
 <context>
