@@ -57,6 +57,14 @@ QString chosen(const QStringList &uiLanguages)
 
 namespace {
 
+// The catalogues carried inside the program, and the name of the program's own for a language.
+const char kCarried[] = ":/i18n";
+
+QString ownCatalogue(const QString &language)
+{
+    return QStringLiteral("nivel-deposito_") + language;
+}
+
 bool installFrom(const QString &file, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -78,8 +86,8 @@ void installToolkit(const QString &language)
     // dialogs speak English, and the program's own texts are still translated.
     installFrom(QStringLiteral("qtbase_") + language,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    installFrom(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n"));
-    installFrom(QStringLiteral("qtbase_extra_") + language, QStringLiteral(":/i18n"));
+    installFrom(QStringLiteral("qtbase_") + language, QLatin1String(kCarried));
+    installFrom(QStringLiteral("qtbase_extra_") + language, QLatin1String(kCarried));
 }
 
 } // namespace
@@ -89,7 +97,7 @@ QString translatedEarly(const char *context, const char *source)
     const QString language = chosen(userLanguages());
     QTranslator translator;
     if (language != QLatin1String("es") &&
-        translator.load(QStringLiteral("nivel-deposito_") + language, QStringLiteral(":/i18n"))) {
+        translator.load(ownCatalogue(language), QLatin1String(kCarried))) {
         if (QString text = translator.translate(context, source); !text.isEmpty()) {
             return text;
         }
@@ -102,7 +110,7 @@ QString install(const QStringList &uiLanguages)
     const QString language = chosen(uiLanguages);
     installToolkit(language);
     if (language != QLatin1String("es") &&
-        !installFrom(QStringLiteral("nivel-deposito_") + language, QStringLiteral(":/i18n"))) {
+        !installFrom(ownCatalogue(language), QLatin1String(kCarried))) {
         qWarning("Languages: the catalogue for %s is missing", qPrintable(language));
     }
     return language;
