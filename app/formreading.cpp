@@ -177,12 +177,12 @@ struct Reader
 
 bool takesDepth(core::Heads heads)
 {
-    return needsDepth(heads) || heads == Heads::Elliptical;
+    return core::headsKind(heads).depth != core::DepthRule::Implied;
 }
 
 bool needsDepth(core::Heads heads)
 {
-    return heads == Heads::Conical || heads == Heads::SphericalCap;
+    return core::headsKind(heads).depth == core::DepthRule::Required;
 }
 
 std::optional<Table> read(const Texts &texts, std::vector<Refusal> &refusals)

@@ -16,17 +16,14 @@ constexpr int kSamples = 48;
 constexpr qreal kPad = 2;        // logical pixels around the drawing
 constexpr qreal kHeadRoom = 0.5; // the deepest head's depth, in diameters: a hemisphere's
 
-// A tank of diameter 1 with the heads' own depth, or a quarter of it for those that need one.
+// A tank of diameter 1 with the heads' own depth, or the usual one for those that need one.
 core::Tank unitTank(core::Heads heads)
 {
-    core::Tank t;
-    t.length = 1;
-    t.diameter = 1;
-    t.heads = heads;
-    if (heads == core::Heads::Conical || heads == core::Heads::SphericalCap) {
-        t.depth = 0.25L;
-    }
-    return t;
+    const core::HeadsKind &kind = core::headsKind(heads);
+    return {.length = 1,
+            .diameter = 1,
+            .heads = heads,
+            .depth = kind.depth == core::DepthRule::Required ? kind.usualDepth : -1};
 }
 
 // The stub's top, the head and the stub's bottom as one open line, in logical pixels.
@@ -73,34 +70,9 @@ QPixmap drawing(core::Heads heads, qreal scale)
 }
 } // namespace
 
-std::vector<core::Heads> allHeads()
-{
-    return {core::Heads::Hemispherical, core::Heads::Flat,         core::Heads::Elliptical,
-            core::Heads::Conical,       core::Heads::SphericalCap, core::Heads::Klopper,
-            core::Heads::Korbbogen,     core::Heads::Asme};
-}
-
 QString headsLabel(core::Heads heads)
 {
-    switch (heads) {
-    case core::Heads::Hemispherical:
-        return QCoreApplication::translate("HeadDrawings", "Semiesféricos");
-    case core::Heads::Flat:
-        return QCoreApplication::translate("HeadDrawings", "Planos");
-    case core::Heads::Elliptical:
-        return QCoreApplication::translate("HeadDrawings", "Elípticos");
-    case core::Heads::Conical:
-        return QCoreApplication::translate("HeadDrawings", "Cónicos");
-    case core::Heads::SphericalCap:
-        return QCoreApplication::translate("HeadDrawings", "Casquete esférico");
-    case core::Heads::Klopper:
-        return QCoreApplication::translate("HeadDrawings", "Klöpper (DIN 28011)");
-    case core::Heads::Korbbogen:
-        return QCoreApplication::translate("HeadDrawings", "Korbbogen (DIN 28013)");
-    case core::Heads::Asme:
-        return QCoreApplication::translate("HeadDrawings", "ASME (100-6)");
-    }
-    return {};
+    return QCoreApplication::translate("Heads", core::headsKind(heads).label);
 }
 
 QIcon headIcon(core::Heads heads)

@@ -174,8 +174,8 @@ QWidget *TablaAforo::makeForm()
     m_heads = new QComboBox;
     m_heads->setToolTip(tr("Forma de los dos fondos del depósito"));
     m_heads->setIconSize(QSize(40, 24));
-    for (const core::Heads heads : allHeads()) {
-        m_heads->addItem(headIcon(heads), headsLabel(heads), int(heads));
+    for (const core::HeadsKind &kind : core::allHeads()) {
+        m_heads->addItem(headIcon(kind.heads), headsLabel(kind.heads), int(kind.heads));
     }
     connect(m_heads, &QComboBox::activated, this, &TablaAforo::headsChosen);
     row(Field::Heads, tr("&Fondos:"), m_heads);

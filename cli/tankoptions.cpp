@@ -33,13 +33,6 @@ const QCommandLineOption kDipPoint(QStringLiteral("punto"),
 namespace {
 using core::Heads;
 
-const std::pair<const char *, Heads> kNames[] = {
-    {"semiesferico", Heads::Hemispherical}, {"plano", Heads::Flat},
-    {"eliptico", Heads::Elliptical},        {"conico", Heads::Conical},
-    {"casquete", Heads::SphericalCap},      {"klopper", Heads::Klopper},
-    {"korbbogen", Heads::Korbbogen},        {"asme", Heads::Asme},
-};
-
 // The name as typed, with its accents taken off: "Klöpper" and "cónico" are welcome.
 QString plain(const QString &typed)
 {
@@ -54,20 +47,14 @@ std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusa
         return Heads::Hemispherical;
     }
     const QString typed = parser.value(kHeads);
-    for (const auto &[name, heads] : kNames) {
-        if (plain(typed) == QLatin1String(name)) {
-            return heads;
-        }
-    }
-    QStringList names;
-    for (const auto &[name, heads] : kNames) {
-        names << QLatin1String(name);
+    if (const auto heads = core::headsNamed(plain(typed).toStdString())) {
+        return heads;
     }
     //: %1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3
     //: what the user typed.
-    refusal =
-        QCoreApplication::translate("TankOptions", "%1 debe ser uno de %2, no «%3»")
-            .arg(Options::name(kHeads), names.join(QStringLiteral(", ")), Options::shown(typed));
+    refusal = QCoreApplication::translate("TankOptions", "%1 debe ser uno de %2, no «%3»")
+                  .arg(Options::name(kHeads), QString::fromStdString(core::headsWords(", ")),
+                       Options::shown(typed));
     return std::nullopt;
 }
 
@@ -75,8 +62,9 @@ std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusa
 std::optional<long double> depthFrom(const QCommandLineParser &parser, Heads heads,
                                      long double diameter, QString &refusal)
 {
-    const bool needed = heads == Heads::Conical || heads == Heads::SphericalCap;
-    const bool taken = needed || heads == Heads::Elliptical;
+    const core::DepthRule rule = core::headsKind(heads).depth;
+    const bool needed = rule == core::DepthRule::Required;
+    const bool taken = rule != core::DepthRule::Implied;
     if (!parser.isSet(kDepth) && !needed) {
         return -1;
     }
@@ -116,12 +104,7 @@ QList<QCommandLineOption> all()
 
 QString headsName(Heads heads)
 {
-    for (const auto &[name, h] : kNames) {
-        if (h == heads) {
-            return QLatin1String(name);
-        }
-    }
-    return {};
+    return QString::fromStdString(std::string(core::headsKind(heads).word));
 }
 
 std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)

@@ -56,28 +56,29 @@ long double headDepth(const Tank &t)
         return R;
     case Heads::Flat:
         return 0;
-    case Heads::Elliptical:
-        return t.depth >= 0 ? t.depth : t.diameter / 4;
-    case Heads::Conical:
-    case Heads::SphericalCap:
-        return t.depth >= 0 ? t.depth : std::numeric_limits<long double>::quiet_NaN();
-    default:
+    case Heads::Klopper:
+    case Heads::Korbbogen:
+    case Heads::Asme:
         return dished(t).depth;
+    default:
+        break;
     }
+    const HeadsKind &kind = headsKind(t.heads);
+    if (t.depth >= 0) {
+        return t.depth;
+    }
+    return kind.depth == DepthRule::Optional ? kind.usualDepth * t.diameter
+                                             : std::numeric_limits<long double>::quiet_NaN();
 }
 
 bool depthFits(const Tank &t)
 {
-    switch (t.heads) {
-    case Heads::Elliptical:
-        return t.depth < 0 || t.depth > 0;
-    case Heads::Conical:
-        return t.depth > 0;
-    case Heads::SphericalCap:
-        return t.depth > 0 && t.depth <= t.diameter / 2;
-    default:
-        return t.depth < 0;
+    const HeadsKind &kind = headsKind(t.heads);
+    if (t.depth < 0) {
+        return kind.depth != DepthRule::Required;
     }
+    return kind.depth != DepthRule::Implied && t.depth > 0 &&
+           t.depth <= kind.mostDepth * t.diameter;
 }
 
 HeadProfile::HeadProfile(const Tank &t)

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "heads.h"
+
 #include <cstdint>
 
 // Any horizontal tank: a cylinder closed by two equal heads, possibly tilted, read with a dipstick
 // at a point of its bottom line. Lengths in metres, volumes in cubic metres, in extended precision.
 namespace core {
-
-enum class Heads {
-    Hemispherical, // depth R
-    Flat,          // depth 0
-    Elliptical,    // semi-ellipsoid, depth D/4 (2:1) unless given
-    Conical,       // depth given
-    SphericalCap,  // depth given, 0 < a <= R
-    Klopper,       // torispherical, DIN 28011: dish D, knuckle 0.1 D
-    Korbbogen,     // torispherical, DIN 28013: dish 0.8 D, knuckle 0.154 D
-    Asme,          // torispherical, flanged and dished: dish D, knuckle 0.06 D
-};
 
 struct Tank
 {
@@ -31,8 +22,8 @@ struct Tank
 // Each head's depth: the one given, or the shape's own (none, NaN, for a cone or a cap).
 long double headDepth(const Tank &t);
 
-// Whether a given depth suits the heads: cones any above zero, caps up to the radius, ellipses
-// above zero; the other shapes take none.
+// Whether the depth suits the heads: given where they need one, none where they imply it, and
+// above zero and no deeper than the shape allows where given.
 bool depthFits(const Tank &t);
 
 // A head's shape, its constants worked out once for the many radii an integral asks for.

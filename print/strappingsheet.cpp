@@ -22,54 +22,12 @@ QString measure(long double v, int decimals, const QString &separator)
 }
 
 namespace {
-QString shortHeads(core::Heads heads)
-{
-    const char *const names[] = {QT_TRANSLATE_NOOP("StrappingSheet", "semiesféricos"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "planos"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "elípticos"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "cónicos"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "en casquete"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "Klöpper"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "Korbbogen"),
-                                 QT_TRANSLATE_NOOP("StrappingSheet", "ASME")};
-    return QCoreApplication::translate("StrappingSheet", names[int(heads)]);
-}
-
 QString headsPhrase(const core::Tank &t, const QString &separator)
 {
-    using core::Heads;
-    const QString depth = measure(core::headDepth(t) * 100, 2, separator);
-    switch (t.heads) {
-    case Heads::Hemispherical:
-        return QCoreApplication::translate("StrappingSheet", "con extremos semiesféricos");
-    case Heads::Flat:
-        return QCoreApplication::translate("StrappingSheet", "con fondos planos");
-    case Heads::Elliptical:
-        return QCoreApplication::translate("StrappingSheet",
-                                           "con fondos elípticos de %1 cm de profundidad")
-            .arg(depth);
-    case Heads::Conical:
-        return QCoreApplication::translate("StrappingSheet",
-                                           "con fondos cónicos de %1 cm de profundidad")
-            .arg(depth);
-    case Heads::SphericalCap:
-        return QCoreApplication::translate(
-                   "StrappingSheet", "con fondos en casquete esférico de %1 cm de profundidad")
-            .arg(depth);
-    case Heads::Klopper:
-        return QCoreApplication::translate("StrappingSheet",
-                                           "con fondos Klöpper (DIN 28011) de %1 cm de profundidad")
-            .arg(depth);
-    case Heads::Korbbogen:
-        return QCoreApplication::translate(
-                   "StrappingSheet", "con fondos Korbbogen (DIN 28013) de %1 cm de profundidad")
-            .arg(depth);
-    case Heads::Asme:
-        return QCoreApplication::translate("StrappingSheet",
-                                           "con fondos ASME de %1 cm de profundidad")
-            .arg(depth);
-    }
-    return {};
+    const QString phrase = QCoreApplication::translate("Heads", core::headsKind(t.heads).phrase);
+    return phrase.contains(QLatin1String("%1"))
+               ? phrase.arg(measure(core::headDepth(t) * 100, 2, separator))
+               : phrase;
 }
 } // namespace
 
@@ -131,10 +89,11 @@ StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
               << QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm")
                      .arg(QString::fromStdString(core::hundredthsText(stepHundredths))
                               .replace(QLatin1Char('.'), separator));
-    s.heading = QCoreApplication::translate(
-                    "StrappingSheet", "Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
-                    .arg(measure(tank.length, 4, separator),
-                         measure(tank.diameter * 100, 2, separator), shortHeads(tank.heads));
+    s.heading =
+        QCoreApplication::translate("StrappingSheet",
+                                    "Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
+            .arg(measure(tank.length, 4, separator), measure(tank.diameter * 100, 2, separator),
+                 QCoreApplication::translate("Heads", core::headsKind(tank.heads).shortLabel));
     if (tank.slope != 0) {
         s.heading +=
             QCoreApplication::translate("StrappingSheet", ", inclinación %1 % medida a %2 m")

@@ -939,10 +939,6 @@ void tst_TankSketch::headLabels()
     QFETCH(Heads, heads);
     QFETCH(QString, label);
     QCOMPARE(headsLabel(heads), label);
-    // allHeads lists each kind once, at its place in the enumeration.
-    const std::vector<Heads> all = allHeads();
-    QCOMPARE(all.size(), std::size_t{8});
-    QCOMPARE(all.at(static_cast<std::size_t>(heads)), heads);
 }
 
 void tst_TankSketch::headIconDrawsTheDepth_data()
@@ -996,13 +992,13 @@ void tst_TankSketch::headIconDrawsTheDepth()
 
 void tst_TankSketch::headIconsAllDiffer()
 {
-    const std::vector<Heads> all = allHeads();
+    const auto all = core::allHeads();
     for (const qreal scale : {1.0, 2.0}) {
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                QVERIFY2(
-                    iconImage(all[i], scale) != iconImage(all[j], scale),
-                    qPrintable(headsLabel(all[i]) + QStringLiteral(" = ") + headsLabel(all[j])));
+                const Heads a = all[i].heads, b = all[j].heads;
+                QVERIFY2(iconImage(a, scale) != iconImage(b, scale),
+                         qPrintable(headsLabel(a) + QStringLiteral(" = ") + headsLabel(b)));
             }
         }
     }

@@ -345,7 +345,71 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     </message>
 </context>
 <context>
-    <name>HeadDrawings</name>
+    <name>Heads</name>
+    <message>
+        <source>semiesféricos</source>
+        <translation>semiesfèrics</translation>
+    </message>
+    <message>
+        <source>planos</source>
+        <translation>plans</translation>
+    </message>
+    <message>
+        <source>elípticos</source>
+        <translation>el·líptics</translation>
+    </message>
+    <message>
+        <source>cónicos</source>
+        <translation>cònics</translation>
+    </message>
+    <message>
+        <source>en casquete</source>
+        <translation>en casquet</translation>
+    </message>
+    <message>
+        <source>Klöpper</source>
+        <translation>Klöpper</translation>
+    </message>
+    <message>
+        <source>Korbbogen</source>
+        <translation>Korbbogen</translation>
+    </message>
+    <message>
+        <source>ASME</source>
+        <translation>ASME</translation>
+    </message>
+    <message>
+        <source>con extremos semiesféricos</source>
+        <translation>amb extrems semiesfèrics</translation>
+    </message>
+    <message>
+        <source>con fondos planos</source>
+        <translation>amb fons plans</translation>
+    </message>
+    <message>
+        <source>con fondos elípticos de %1 cm de profundidad</source>
+        <translation>amb fons el·líptics de %1 cm de profunditat</translation>
+    </message>
+    <message>
+        <source>con fondos cónicos de %1 cm de profundidad</source>
+        <translation>amb fons cònics de %1 cm de profunditat</translation>
+    </message>
+    <message>
+        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
+        <translation>amb fons en casquet esfèric de %1 cm de profunditat</translation>
+    </message>
+    <message>
+        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
+        <translation>amb fons Klöpper (DIN 28011) de %1 cm de profunditat</translation>
+    </message>
+    <message>
+        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
+        <translation>amb fons Korbbogen (DIN 28013) de %1 cm de profunditat</translation>
+    </message>
+    <message>
+        <source>con fondos ASME de %1 cm de profundidad</source>
+        <translation>amb fons ASME de %1 cm de profunditat</translation>
+    </message>
     <message>
         <source>Semiesféricos</source>
         <translation>Semiesfèrics</translation>
@@ -693,70 +757,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
 </context>
 <context>
     <name>StrappingSheet</name>
-    <message>
-        <source>semiesféricos</source>
-        <translation>semiesfèrics</translation>
-    </message>
-    <message>
-        <source>planos</source>
-        <translation>plans</translation>
-    </message>
-    <message>
-        <source>elípticos</source>
-        <translation>el·líptics</translation>
-    </message>
-    <message>
-        <source>cónicos</source>
-        <translation>cònics</translation>
-    </message>
-    <message>
-        <source>en casquete</source>
-        <translation>en casquet</translation>
-    </message>
-    <message>
-        <source>Klöpper</source>
-        <translation>Klöpper</translation>
-    </message>
-    <message>
-        <source>Korbbogen</source>
-        <translation>Korbbogen</translation>
-    </message>
-    <message>
-        <source>ASME</source>
-        <translation>ASME</translation>
-    </message>
-    <message>
-        <source>con extremos semiesféricos</source>
-        <translation>amb extrems semiesfèrics</translation>
-    </message>
-    <message>
-        <source>con fondos planos</source>
-        <translation>amb fons plans</translation>
-    </message>
-    <message>
-        <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation>amb fons el·líptics de %1 cm de profunditat</translation>
-    </message>
-    <message>
-        <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation>amb fons cònics de %1 cm de profunditat</translation>
-    </message>
-    <message>
-        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation>amb fons en casquet esfèric de %1 cm de profunditat</translation>
-    </message>
-    <message>
-        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation>amb fons Klöpper (DIN 28011) de %1 cm de profunditat</translation>
-    </message>
-    <message>
-        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation>amb fons Korbbogen (DIN 28013) de %1 cm de profunditat</translation>
-    </message>
-    <message>
-        <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation>amb fons ASME de %1 cm de profunditat</translation>
-    </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
         <translation>Dipòsit cilíndric horitzontal %1</translation>

@@ -345,7 +345,71 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     </message>
 </context>
 <context>
-    <name>HeadDrawings</name>
+    <name>Heads</name>
+    <message>
+        <source>semiesféricos</source>
+        <translation>hemispherical</translation>
+    </message>
+    <message>
+        <source>planos</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>elípticos</source>
+        <translation>elliptical</translation>
+    </message>
+    <message>
+        <source>cónicos</source>
+        <translation>conical</translation>
+    </message>
+    <message>
+        <source>en casquete</source>
+        <translation>spherical-cap</translation>
+    </message>
+    <message>
+        <source>Klöpper</source>
+        <translation>Klöpper</translation>
+    </message>
+    <message>
+        <source>Korbbogen</source>
+        <translation>Korbbogen</translation>
+    </message>
+    <message>
+        <source>ASME</source>
+        <translation>ASME</translation>
+    </message>
+    <message>
+        <source>con extremos semiesféricos</source>
+        <translation>with hemispherical ends</translation>
+    </message>
+    <message>
+        <source>con fondos planos</source>
+        <translation>with flat heads</translation>
+    </message>
+    <message>
+        <source>con fondos elípticos de %1 cm de profundidad</source>
+        <translation>with elliptical heads %1 cm deep</translation>
+    </message>
+    <message>
+        <source>con fondos cónicos de %1 cm de profundidad</source>
+        <translation>with conical heads %1 cm deep</translation>
+    </message>
+    <message>
+        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
+        <translation>with spherical-cap heads %1 cm deep</translation>
+    </message>
+    <message>
+        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
+        <translation>with Klöpper (DIN 28011) heads %1 cm deep</translation>
+    </message>
+    <message>
+        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
+        <translation>with Korbbogen (DIN 28013) heads %1 cm deep</translation>
+    </message>
+    <message>
+        <source>con fondos ASME de %1 cm de profundidad</source>
+        <translation>with ASME heads %1 cm deep</translation>
+    </message>
     <message>
         <source>Semiesféricos</source>
         <translation>Hemispherical</translation>
@@ -693,70 +757,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
 </context>
 <context>
     <name>StrappingSheet</name>
-    <message>
-        <source>semiesféricos</source>
-        <translation>hemispherical</translation>
-    </message>
-    <message>
-        <source>planos</source>
-        <translation>flat</translation>
-    </message>
-    <message>
-        <source>elípticos</source>
-        <translation>elliptical</translation>
-    </message>
-    <message>
-        <source>cónicos</source>
-        <translation>conical</translation>
-    </message>
-    <message>
-        <source>en casquete</source>
-        <translation>spherical-cap</translation>
-    </message>
-    <message>
-        <source>Klöpper</source>
-        <translation>Klöpper</translation>
-    </message>
-    <message>
-        <source>Korbbogen</source>
-        <translation>Korbbogen</translation>
-    </message>
-    <message>
-        <source>ASME</source>
-        <translation>ASME</translation>
-    </message>
-    <message>
-        <source>con extremos semiesféricos</source>
-        <translation>with hemispherical ends</translation>
-    </message>
-    <message>
-        <source>con fondos planos</source>
-        <translation>with flat heads</translation>
-    </message>
-    <message>
-        <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation>with elliptical heads %1 cm deep</translation>
-    </message>
-    <message>
-        <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation>with conical heads %1 cm deep</translation>
-    </message>
-    <message>
-        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation>with spherical-cap heads %1 cm deep</translation>
-    </message>
-    <message>
-        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation>with Klöpper (DIN 28011) heads %1 cm deep</translation>
-    </message>
-    <message>
-        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation>with Korbbogen (DIN 28013) heads %1 cm deep</translation>
-    </message>
-    <message>
-        <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation>with ASME heads %1 cm deep</translation>
-    </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
         <translation>Horizontal cylindrical tank %1</translation>

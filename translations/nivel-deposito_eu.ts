@@ -346,7 +346,71 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     </message>
 </context>
 <context>
-    <name>HeadDrawings</name>
+    <name>Heads</name>
+    <message>
+        <source>semiesféricos</source>
+        <translation>erdiesferikoak</translation>
+    </message>
+    <message>
+        <source>planos</source>
+        <translation>lauak</translation>
+    </message>
+    <message>
+        <source>elípticos</source>
+        <translation>eliptikoak</translation>
+    </message>
+    <message>
+        <source>cónicos</source>
+        <translation>konikoak</translation>
+    </message>
+    <message>
+        <source>en casquete</source>
+        <translation>kasketa-formakoak</translation>
+    </message>
+    <message>
+        <source>Klöpper</source>
+        <translation>Klöpper</translation>
+    </message>
+    <message>
+        <source>Korbbogen</source>
+        <translation>Korbbogen</translation>
+    </message>
+    <message>
+        <source>ASME</source>
+        <translation>ASME</translation>
+    </message>
+    <message>
+        <source>con extremos semiesféricos</source>
+        <translation>mutur erdiesferikoekin</translation>
+    </message>
+    <message>
+        <source>con fondos planos</source>
+        <translation>hondo lauekin</translation>
+    </message>
+    <message>
+        <source>con fondos elípticos de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten hondo eliptikoekin</translation>
+    </message>
+    <message>
+        <source>con fondos cónicos de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten hondo konikoekin</translation>
+    </message>
+    <message>
+        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten kasketa esferiko formako hondoekin</translation>
+    </message>
+    <message>
+        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten Klöpper (DIN 28011) hondoekin</translation>
+    </message>
+    <message>
+        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten Korbbogen (DIN 28013) hondoekin</translation>
+    </message>
+    <message>
+        <source>con fondos ASME de %1 cm de profundidad</source>
+        <translation>%1 cm-ko sakonera duten ASME hondoekin</translation>
+    </message>
     <message>
         <source>Semiesféricos</source>
         <translation>Erdiesferikoak</translation>
@@ -694,70 +758,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
 </context>
 <context>
     <name>StrappingSheet</name>
-    <message>
-        <source>semiesféricos</source>
-        <translation>erdiesferikoak</translation>
-    </message>
-    <message>
-        <source>planos</source>
-        <translation>lauak</translation>
-    </message>
-    <message>
-        <source>elípticos</source>
-        <translation>eliptikoak</translation>
-    </message>
-    <message>
-        <source>cónicos</source>
-        <translation>konikoak</translation>
-    </message>
-    <message>
-        <source>en casquete</source>
-        <translation>kasketa-formakoak</translation>
-    </message>
-    <message>
-        <source>Klöpper</source>
-        <translation>Klöpper</translation>
-    </message>
-    <message>
-        <source>Korbbogen</source>
-        <translation>Korbbogen</translation>
-    </message>
-    <message>
-        <source>ASME</source>
-        <translation>ASME</translation>
-    </message>
-    <message>
-        <source>con extremos semiesféricos</source>
-        <translation>mutur erdiesferikoekin</translation>
-    </message>
-    <message>
-        <source>con fondos planos</source>
-        <translation>hondo lauekin</translation>
-    </message>
-    <message>
-        <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten hondo eliptikoekin</translation>
-    </message>
-    <message>
-        <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten hondo konikoekin</translation>
-    </message>
-    <message>
-        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten kasketa esferiko formako hondoekin</translation>
-    </message>
-    <message>
-        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten Klöpper (DIN 28011) hondoekin</translation>
-    </message>
-    <message>
-        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten Korbbogen (DIN 28013) hondoekin</translation>
-    </message>
-    <message>
-        <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation>%1 cm-ko sakonera duten ASME hondoekin</translation>
-    </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
         <translation>Depositu zilindriko horizontala, %1</translation>

@@ -345,7 +345,71 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
 </context>
 <context>
-    <name>HeadDrawings</name>
+    <name>Heads</name>
+    <message>
+        <source>semiesféricos</source>
+        <translation>semiesféricos</translation>
+    </message>
+    <message>
+        <source>planos</source>
+        <translation>planos</translation>
+    </message>
+    <message>
+        <source>elípticos</source>
+        <translation>elípticos</translation>
+    </message>
+    <message>
+        <source>cónicos</source>
+        <translation>cónicos</translation>
+    </message>
+    <message>
+        <source>en casquete</source>
+        <translation>en casquete</translation>
+    </message>
+    <message>
+        <source>Klöpper</source>
+        <translation>Klöpper</translation>
+    </message>
+    <message>
+        <source>Korbbogen</source>
+        <translation>Korbbogen</translation>
+    </message>
+    <message>
+        <source>ASME</source>
+        <translation>ASME</translation>
+    </message>
+    <message>
+        <source>con extremos semiesféricos</source>
+        <translation>con extremos semiesféricos</translation>
+    </message>
+    <message>
+        <source>con fondos planos</source>
+        <translation>con fondos planos</translation>
+    </message>
+    <message>
+        <source>con fondos elípticos de %1 cm de profundidad</source>
+        <translation>con fondos elípticos de %1 cm de profundidade</translation>
+    </message>
+    <message>
+        <source>con fondos cónicos de %1 cm de profundidad</source>
+        <translation>con fondos cónicos de %1 cm de profundidade</translation>
+    </message>
+    <message>
+        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
+        <translation>con fondos en casquete esférico de %1 cm de profundidade</translation>
+    </message>
+    <message>
+        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
+        <translation>con fondos Klöpper (DIN 28011) de %1 cm de profundidade</translation>
+    </message>
+    <message>
+        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
+        <translation>con fondos Korbbogen (DIN 28013) de %1 cm de profundidade</translation>
+    </message>
+    <message>
+        <source>con fondos ASME de %1 cm de profundidad</source>
+        <translation>con fondos ASME de %1 cm de profundidade</translation>
+    </message>
     <message>
         <source>Semiesféricos</source>
         <translation>Semiesféricos</translation>
@@ -693,70 +757,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
 </context>
 <context>
     <name>StrappingSheet</name>
-    <message>
-        <source>semiesféricos</source>
-        <translation>semiesféricos</translation>
-    </message>
-    <message>
-        <source>planos</source>
-        <translation>planos</translation>
-    </message>
-    <message>
-        <source>elípticos</source>
-        <translation>elípticos</translation>
-    </message>
-    <message>
-        <source>cónicos</source>
-        <translation>cónicos</translation>
-    </message>
-    <message>
-        <source>en casquete</source>
-        <translation>en casquete</translation>
-    </message>
-    <message>
-        <source>Klöpper</source>
-        <translation>Klöpper</translation>
-    </message>
-    <message>
-        <source>Korbbogen</source>
-        <translation>Korbbogen</translation>
-    </message>
-    <message>
-        <source>ASME</source>
-        <translation>ASME</translation>
-    </message>
-    <message>
-        <source>con extremos semiesféricos</source>
-        <translation>con extremos semiesféricos</translation>
-    </message>
-    <message>
-        <source>con fondos planos</source>
-        <translation>con fondos planos</translation>
-    </message>
-    <message>
-        <source>con fondos elípticos de %1 cm de profundidad</source>
-        <translation>con fondos elípticos de %1 cm de profundidade</translation>
-    </message>
-    <message>
-        <source>con fondos cónicos de %1 cm de profundidad</source>
-        <translation>con fondos cónicos de %1 cm de profundidade</translation>
-    </message>
-    <message>
-        <source>con fondos en casquete esférico de %1 cm de profundidad</source>
-        <translation>con fondos en casquete esférico de %1 cm de profundidade</translation>
-    </message>
-    <message>
-        <source>con fondos Klöpper (DIN 28011) de %1 cm de profundidad</source>
-        <translation>con fondos Klöpper (DIN 28011) de %1 cm de profundidade</translation>
-    </message>
-    <message>
-        <source>con fondos Korbbogen (DIN 28013) de %1 cm de profundidad</source>
-        <translation>con fondos Korbbogen (DIN 28013) de %1 cm de profundidade</translation>
-    </message>
-    <message>
-        <source>con fondos ASME de %1 cm de profundidad</source>
-        <translation>con fondos ASME de %1 cm de profundidade</translation>
-    </message>
     <message>
         <source>Depósito cilíndrico horizontal %1</source>
         <translation>Depósito cilíndrico horizontal %1</translation>
