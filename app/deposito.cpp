@@ -179,14 +179,7 @@ void TForm1::openTable()
         m_table = new TablaAforo(this);
         m_table->restoreSettings();
     }
-    FormReading::Texts texts = m_table->texts();
-    texts.length = QString::number(SpinEdit1->Value());
-    texts.diameter = QString::number(SpinEdit2->Value());
-    texts.heads = core::Heads::Hemispherical;
-    texts.depth.clear();
-    texts.slope.clear();
-    texts.dipPoint.clear();
-    m_table->setTexts(texts);
+    m_table->showTank(SpinEdit1->Value(), SpinEdit2->Value());
     m_table->show();
     m_table->raise();
     m_table->activateWindow();

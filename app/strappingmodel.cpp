@@ -42,6 +42,11 @@ void StrappingModel::setTable(const core::Tank &tank, core::RowSource source,
     m_source = std::move(source);
     m_step = stepHundredths;
     m_rows = int(core::rowCount(m_source, m_step));
+    // One number of decimals down the heights: the step's, or the last reading's if it has more.
+    const auto decimals = [](std::int64_t hundredths) {
+        return hundredths % 100 == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2;
+    };
+    m_heightDecimals = std::max(decimals(m_step), decimals(m_source.topHundredths));
     m_litres.assign(std::size_t(m_rows), kUnknown);
     m_perCm.assign(std::size_t(m_rows), kUnknown);
     m_marked = -1;
@@ -118,9 +123,17 @@ QString StrappingModel::text(int row, int column) const
         fullStop = core::centsText(litresPerCm(row));
     } else if (column == ToFull) {
         fullStop = m_source.litresText(std::max(m_source.fullLitres - litresAt(row), 0.0L));
+    } else if (column == Height) {
+        const std::int64_t h = hundredthsAt(row);
+        return QString::number(h / 100) +
+               (m_heightDecimals == 0
+                    ? QString()
+                    : Regional::decimalSeparator() + QStringLiteral("%1")
+                                                         .arg(h % 100, 2, 10, QLatin1Char('0'))
+                                                         .left(m_heightDecimals));
     } else {
         const core::TankRow r = core::rowAt(m_source, hundredthsAt(row), litresAt(row));
-        fullStop = column == Height ? r.height : column == Litres ? r.litres : r.percent;
+        fullStop = column == Litres ? r.litres : r.percent;
     }
     return QString::fromStdString(fullStop).replace(QLatin1Char('.'), Regional::decimalSeparator());
 }

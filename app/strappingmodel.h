@@ -50,6 +50,7 @@ private:
     core::Tank m_tank;
     core::RowSource m_source;
     std::int64_t m_step = 1;
+    int m_heightDecimals = 0;
     int m_rows = 0;
     int m_marked = -1;
     mutable std::vector<long double> m_litres; // NaN until asked for

@@ -7,11 +7,13 @@
 #include "dipstickpages.h"
 #include "headdrawings.h"
 #include "regional.h"
+#include "strapping.h"
 #include "strappingcurve.h"
 #include "strappingmodel.h"
 #include "strappingpreview.h"
 #include "tablefiles.h"
 #include "tanksketch.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +79,22 @@ QString shownNumber(QString text)
 {
     return text.replace(QLatin1Char('.'), Regional::decimalSeparator());
 }
+
+// The heads as the settings name them: their command word (a number in older settings).
+std::optional<core::Heads> storedHeads(const QVariant &stored)
+{
+    if (const auto heads = core::headsNamed(stored.toString().toStdString())) {
+        return heads;
+    }
+    bool number = false;
+    const int n = stored.toInt(&number);
+    for (const core::HeadsKind &kind : core::allHeads()) {
+        if (number && int(kind.heads) == n) {
+            return kind.heads;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
 TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
@@ -115,7 +134,27 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     centre->addWidget(right);
     centre->setStretchFactor(1, 1);
     centre->setSizes({320, 660});
-    setCentralWidget(centre);
+    // While a field is refused, the sketch, table and curve still show the last tank accepted:
+    // dimmed, and said so, they are not taken for the tank the form now says.
+    m_earlierNote = new QLabel(tr("El dibujo, la tabla y la curva son los del último depósito "
+                                  "válido: corrija el campo en rojo."));
+    m_earlierNote->setObjectName(QStringLiteral("anterior"));
+    m_earlierNote->setWordWrap(true);
+    m_earlierNote->setAlignment(Qt::AlignCenter);
+    m_earlierNote->setAutoFillBackground(true);
+    QPalette notePalette = m_earlierNote->palette();
+    notePalette.setColor(QPalette::Window, QColor(255, 236, 179));
+    notePalette.setColor(QPalette::WindowText, Qt::black);
+    m_earlierNote->setPalette(notePalette);
+    m_earlierNote->setMargin(4);
+    m_earlierNote->hide();
+    auto *central = new QWidget;
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_earlierNote);
+    centralLayout->addWidget(centre, 1);
+    setCentralWidget(central);
     makeActions();
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TablaAforo::rowChosen);
@@ -269,7 +308,11 @@ FormReading::Texts TablaAforo::texts() const
     t.length = m_edits[at(Field::Length)]->text();
     t.diameter = m_edits[at(Field::Diameter)]->text();
     t.heads = core::Heads(m_heads->currentData().toInt());
-    t.depth = m_edits[at(Field::Depth)]->text();
+    // The depth belongs to the heads it was typed for; the usual one shown is not kept.
+    const core::DepthRule rule = core::headsKind(t.heads).depth;
+    const bool ownDepth =
+        rule == core::DepthRule::Implied || (rule == core::DepthRule::Optional && !m_depthTyped);
+    t.depth = ownDepth ? QString() : m_edits[at(Field::Depth)]->text();
     t.slope = m_edits[at(Field::Slope)]->text();
     t.dipPoint = m_edits[at(Field::DipPoint)]->text();
     t.step = m_edits[at(Field::Step)]->text();
@@ -283,11 +326,22 @@ void TablaAforo::setTexts(const FormReading::Texts &t)
     m_edits[at(Field::Diameter)]->setText(t.diameter);
     m_heads->setCurrentIndex(std::max(0, m_heads->findData(int(t.heads))));
     m_edits[at(Field::Depth)]->setText(t.depth);
+    m_depthTyped = !t.depth.trimmed().isEmpty();
     m_edits[at(Field::Slope)]->setText(t.slope);
     m_edits[at(Field::DipPoint)]->setText(t.dipPoint);
     m_edits[at(Field::Step)]->setText(t.step);
     m_filling = false;
-    formEdited(Field::Length);
+    showUsualDepth();
+    formEdited(std::nullopt);
+}
+
+void TablaAforo::showTank(std::int32_t lengthM, std::int32_t diameterCm)
+{
+    FormReading::Texts t;
+    t.length = QString::number(lengthM);
+    t.diameter = QString::number(diameterCm);
+    t.step = texts().step;
+    setTexts(t);
 }
 
 QString TablaAforo::refusal(Field field) const
@@ -297,17 +351,17 @@ QString TablaAforo::refusal(Field field) const
 
 // Every field is read again: a refusal stands beside the field it concerns (a tank-wide one
 // beside the field just edited) and the window keeps the last tank all of them accepted.
-void TablaAforo::formEdited(Field edited)
+void TablaAforo::formEdited(std::optional<Field> edited)
 {
     if (m_filling) {
         return;
     }
+    if (edited == Field::Depth) {
+        m_depthTyped = true;
+    } else if (edited == Field::Diameter) {
+        showUsualDepth();
+    }
     const FormReading::Texts t = texts();
-    const bool depth = FormReading::takesDepth(t.heads);
-    m_edits[at(Field::Depth)]->setEnabled(depth);
-    m_depthCaption->setEnabled(depth);
-    m_edits[at(Field::Depth)]->setPlaceholderText(
-        t.heads == core::Heads::Elliptical ? tr("la cuarta parte del diámetro") : QString());
     std::vector<FormReading::Refusal> refusals;
     const auto table = FormReading::read(t, refusals);
     showRefusals(refusals, edited);
@@ -317,6 +371,7 @@ void TablaAforo::formEdited(Field edited)
           QStringLiteral("vistaPrevia"), QStringLiteral("imprimir"), QStringLiteral("copiar")}) {
         action(name)->setEnabled(table.has_value());
     }
+    showEarlierTank(!table);
     if (table) {
         m_table = *table;
         m_accepted = t;
@@ -324,29 +379,60 @@ void TablaAforo::formEdited(Field edited)
     }
 }
 
+bool TablaAforo::showsEarlierTank() const
+{
+    return m_earlierNote->isVisibleTo(const_cast<TablaAforo *>(this));
+}
+
+void TablaAforo::showEarlierTank(bool earlier)
+{
+    m_earlierNote->setVisible(earlier);
+    for (QWidget *shown : std::initializer_list<QWidget *>{m_sketch, m_view, m_curve}) {
+        if (earlier && shown->graphicsEffect() == nullptr) {
+            auto *dim = new QGraphicsOpacityEffect(shown);
+            dim->setOpacity(0.35);
+            shown->setGraphicsEffect(dim);
+        } else if (!earlier) {
+            shown->setGraphicsEffect(nullptr);
+        }
+    }
+    m_view->setAccessibleDescription(earlier ? m_earlierNote->text() : QString());
+}
+
+void TablaAforo::showUsualDepth()
+{
+    const FormReading::Texts t = texts();
+    const core::DepthRule rule = core::headsKind(t.heads).depth;
+    QLineEdit *depth = m_edits[at(Field::Depth)];
+    depth->setEnabled(rule != core::DepthRule::Implied);
+    m_depthCaption->setEnabled(rule != core::DepthRule::Implied);
+    if (m_depthTyped && rule != core::DepthRule::Implied) {
+        return;
+    }
+    const long double shown = core::shownDepth(t.heads, FormReading::diameterOf(t));
+    depth->setText(std::isnan(double(shown))
+                       ? QString()
+                       : shownNumber(QString::number(double(shown), 'g', 10)));
+}
+
 // Heads that need a depth start with a quarter of the diameter, so that browsing the shapes
 // shows each one's table rather than a missing depth; a reader hears each shape's name, which
 // the combo box alone leaves unsaid.
 void TablaAforo::headsChosen()
 {
-    const FormReading::Texts t = texts();
-    QLineEdit *depth = m_edits[at(Field::Depth)];
-    if (FormReading::needsDepth(t.heads) && depth->text().trimmed().isEmpty()) {
-        if (const auto diameter = Options::decimal(t.diameter, Regional::decimalSeparator());
-            diameter && *diameter > 0) {
-            depth->setText(shownNumber(QString::number(double(*diameter / 4), 'g', 10)));
-        }
-    }
+    m_depthTyped = false;
+    showUsualDepth();
     m_spoken->announce(m_heads->currentText());
     formEdited(Field::Heads);
 }
 
-void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals, Field edited)
+void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
+                              std::optional<Field> edited)
 {
     std::array<QString, 7> reasons;
     for (const FormReading::Refusal &r : refusals) {
         // A refusal of the tank as a whole stands where the user is typing.
-        QString &reason = reasons[at(r.wholeTank ? edited : r.field)];
+        QString &reason = reasons[at(r.wholeTank ? edited.value_or(r.field) : r.field)];
         reason = reason.isEmpty() ? r.reason : reason;
     }
     for (std::size_t i = 0; i < m_reasons.size(); ++i) {
@@ -362,7 +448,7 @@ void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
     }
     // The reason for the field being typed in is spoken; the others were said where they were
     // typed, and mending one field is no news about another.
-    const QString &here = reasons[at(edited)];
+    const QString here = edited ? reasons[at(*edited)] : QString();
     if (!here.isEmpty() && here != m_spokenRefusal) {
         m_spoken->announce(here);
     }
@@ -371,10 +457,10 @@ void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
 
 void TablaAforo::showTable()
 {
-    const core::RowSource source = TableFiles::rowsOf(m_table.chosen);
-    const std::int64_t step = TableFiles::hundredths(m_table.step);
-    m_model->setTable(m_table.chosen.tank, source, step);
-    m_sketch->setTank(m_table.chosen.tank);
+    const core::RowSource source = core::tableRows(m_table);
+    const std::int64_t step = m_table.stepHundredths;
+    m_model->setTable(m_table.tank, source, step);
+    m_sketch->setTank(m_table.tank);
     m_curve->setSource(source);
     fitColumns();
     // The row at the reading chosen before, or the nearest below it; half full to begin with.
@@ -496,19 +582,19 @@ void TablaAforo::askPath(const QString &title, const QString &filter, const QStr
 bool TablaAforo::saveCsv(const QString &path)
 {
     return saveTelling(this, tableTitle(), path, tr("la tabla de aforo"),
-                       [this] { return TableFiles::csv(m_table.chosen, m_table.step); });
+                       [this] { return TableFiles::csv(m_table); });
 }
 
 bool TablaAforo::savePdf(const QString &path)
 {
     return saveTelling(this, tableTitle(), path, tr("la tabla de aforo"),
-                       [this] { return TableFiles::pdf(m_table.chosen, m_table.step); });
+                       [this] { return TableFiles::pdf(m_table); });
 }
 
 bool TablaAforo::saveDipstick(const QString &path)
 {
     return saveTelling(this, tableTitle(), path, tr("la varilla"), [this] {
-        const core::Tank &tank = m_table.chosen.tank;
+        const core::Tank &tank = m_table.tank;
         const long double step = core::dipstickStep(tank);
         return DipstickPages(tank, step, core::dipstickMarks(tank, step),
                              Regional::decimalSeparator())
@@ -523,7 +609,7 @@ void TablaAforo::copyTable() const
 
 void TablaAforo::paintPages(QPrinter *printer)
 {
-    printStrappingPages(this, TableFiles::pages(m_table.chosen, m_table.step), printer);
+    printStrappingPages(this, TableFiles::pages(m_table), printer);
 }
 
 // A4 with its margins, named as the table, unless the user chooses otherwise.
@@ -563,13 +649,12 @@ void TablaAforo::restoreSettings()
             t.*text = shownNumber(s.value(key).toString());
         }
     }
-    const int heads = s.value(QStringLiteral("fondos"), int(t.heads)).toInt();
-    t.heads = core::Heads(heads);
+    const auto heads = storedHeads(s.value(QStringLiteral("fondos"), int(t.heads)));
+    t.heads = heads.value_or(t.heads);
     // Only a tank that was accepted is kept; a file edited by hand into something else is not
     // worth a form full of refusals.
     FormReading::Refusal refusal;
-    const bool known = m_heads->findData(heads) >= 0;
-    setTexts(known && FormReading::read(t, refusal) ? t : FormReading::Texts{});
+    setTexts(heads && FormReading::read(t, refusal) ? t : FormReading::Texts{});
     m_folder = s.value(QStringLiteral("carpeta")).toString();
     restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
 }
@@ -580,7 +665,8 @@ void TablaAforo::saveSettings() const
     for (const auto &[key, text] : kKeys) {
         s.setValue(key, storedNumber(m_accepted.*text));
     }
-    s.setValue(QStringLiteral("fondos"), int(m_accepted.heads));
+    s.setValue(QStringLiteral("fondos"),
+               QString::fromStdString(std::string(core::headsKind(m_accepted.heads).word)));
     s.setValue(QStringLiteral("carpeta"), m_folder);
     s.setValue(QStringLiteral("ventana"), saveGeometry());
 }
@@ -596,7 +682,7 @@ void TablaAforo::changeEvent(QEvent *event)
     // New separators: the figures and the fields' reading follow them.
     if (event->type() == QEvent::LocaleChange) {
         Regional::reload();
-        formEdited(Field::Length);
+        formEdited(std::nullopt);
     }
     // The heads' drawings are in the palette's ink: a new palette draws them anew.
     if (event->type() == QEvent::PaletteChange) {

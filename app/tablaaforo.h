@@ -32,8 +32,12 @@ public:
     // The form's texts; setting them shows their tank, or the refusal of the field at fault.
     FormReading::Texts texts() const;
     void setTexts(const FormReading::Texts &texts);
+    // The simulation's tank: hemispherical, level and read in the middle, at the table's step.
+    void showTank(std::int32_t lengthM, std::int32_t diameterCm);
     // The tank the window shows: the last one every field accepted.
-    const FormReading::Table &table() const { return m_table; }
+    const core::DescribedTank &table() const { return m_table; }
+    // Whether what the window shows is an earlier tank than the form's, which it refuses.
+    bool showsEarlierTank() const;
     // Why the field does not take its text, or nothing.
     QString refusal(FormReading::Field field) const;
 
@@ -65,12 +69,17 @@ private:
     QWidget *makeForm();
     QLineEdit *addField(FormReading::Field id, const QString &caption, const QString &tip);
     void makeActions();
-    void formEdited(FormReading::Field edited);
+    // Reads the form again after a change to the field, or to the whole form.
+    void formEdited(std::optional<FormReading::Field> edited);
     void headsChosen();
+    // The depth field as the heads have it: their own depth, or the usual one until one is typed.
+    void showUsualDepth();
+    void showEarlierTank(bool earlier);
     void showTable();
     void fitColumns();
     void centreMarkedRow();
-    void showRefusals(const std::vector<FormReading::Refusal> &refusals, FormReading::Field edited);
+    void showRefusals(const std::vector<FormReading::Refusal> &refusals,
+                      std::optional<FormReading::Field> edited);
     void rowChosen();
     // Marks the row in the table and shows its reading in the sketch and the curve.
     void showRow(int row);
@@ -91,10 +100,12 @@ private:
     QTableView *m_view = nullptr;
     StrappingCurve *m_curve = nullptr;
     Announcer *m_spoken = nullptr;
-    FormReading::Table m_table;
+    QLabel *m_earlierNote = nullptr;
+    core::DescribedTank m_table;
     FormReading::Texts m_accepted; // the form as it stood when it last made a tank
     QString m_spokenRefusal;
     QString m_folder;            // where the last file was saved
     std::int64_t m_reading = -1; // the chosen row's, in hundredths of a centimetre; -1 for none
     bool m_filling = false;
+    bool m_depthTyped = false; // the depth field holds what the user typed, not the usual one
 };

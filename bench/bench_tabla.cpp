@@ -3,8 +3,8 @@
 // the sketch painted, against computing the 1,000 rows of that table alone. The tank is a tilted
 // Klöpper, whose volumes the engine integrates: the dearest kind.
 #include "benchutil.h"
+#include "strapping.h"
 #include "tablaaforo.h"
-#include "tablefiles.h"
 
 #include <QApplication>
 
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
             texts.diameter = diameters[i % 2];
             FormReading::Refusal refusal;
             const auto table = FormReading::read(texts, refusal);
-            core::eachRow(TableFiles::rowsOf(table->chosen), TableFiles::hundredths(table->step),
+            core::eachRow(core::tableRows(*table), table->stepHundredths,
                           [&](const core::TankRow &row) { sink = sink + row.litres.size(); });
         },
         2, 2, 15);

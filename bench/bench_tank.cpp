@@ -2,6 +2,7 @@
 // Any tank's table rows against one row of the window's capsule table, side by side; and how many
 // volumes altura evaluates to find a height.
 #include "benchutil.h"
+#include "numbertext.h"
 #include "strapping.h"
 #include "tank.h"
 #include "tanktable.h"
@@ -35,8 +36,14 @@ int main()
 {
     const long double capsuleFull = core::tankLitres(1, 140, 140);
     volatile std::size_t sink = 0;
+    // One row of the window's table, as its row source makes it but for the calls through
+    // std::function, which the tank's rows above do without too.
     const auto capsuleRow = [&](int i) {
-        sink = sink + core::strappingRow(1, 140, i % 141, capsuleFull).litres.size();
+        const long double litres = core::tankLitres(1, 140, i % 141);
+        const core::TankRow r{std::to_string(i % 141),
+                              core::toTheCent(core::volumeText(litres, ".")),
+                              core::centsText(litres * 100 / capsuleFull)};
+        sink = sink + r.litres.size();
     };
     const struct
     {
@@ -63,7 +70,7 @@ int main()
     // altura on a tilted tank, for a volume near the middle of its range.
     const core::Tank tilted = tank(core::Heads::Klopper, 2);
     int evaluations = 0;
-    core::hundredthsForVolume(tilted, core::capacity(tilted) * 0.4L, &evaluations);
+    core::hundredthsForLitres(core::tankRows(tilted), core::capacity(tilted) * 400, &evaluations);
     std::printf(
         "| altura: volumes computed for a tilted Klöpper tank | %d | | | at most 64 | %s |\n",
         evaluations, evaluations <= 64 ? "met" : "MISSED");

@@ -15,6 +15,7 @@
 #include "tablefiles.h"
 #include "tankoptions.h"
 #include "tanktable.h"
+#include "typing.h"
 #include "volume.h"
 #include "volumecaption.h"
 
@@ -179,7 +180,7 @@ public:
             //: %1 is an argument the command does not take, as the user typed it.
             return QCoreApplication::translate("CommandLine",
                                                "argumento de más «%1» (nivel-deposito --help)")
-                .arg(Options::shown(m_parser.positionalArguments().first()));
+                .arg(Typing::shown(m_parser.positionalArguments().first()));
         }
         return {};
     }
@@ -193,12 +194,11 @@ private:
 
 using TankOptions::kDiameter;
 using TankOptions::kLength;
+using TankOptions::kStep;
 
 // The options' descriptions are shown nowhere (the help is kHelp's), and are not translated.
 const QCommandLineOption kHeight({QStringLiteral("a"), QStringLiteral("altura")},
                                  QStringLiteral("altura en centímetros"), QStringLiteral("H"));
-const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
-                               QStringLiteral("paso en centímetros"), QStringLiteral("PASO"));
 const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("salida")},
                                  QStringLiteral("fichero"), QStringLiteral("FICHERO"));
 const QCommandLineOption kLitres({QStringLiteral("v"), QStringLiteral("volumen")},
@@ -225,7 +225,7 @@ int volumen(const QStringList &arguments)
     QString refusal = command.parse();
     const QCommandLineParser &p = command.parser();
     const auto chosen =
-        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<core::DescribedTank>();
     if (!chosen) {
         return refuse(refusal);
     }
@@ -260,7 +260,7 @@ int volumen(const QStringList &arguments)
 
 // The lowest height, in hundredths of a centimetre, that holds the litres asked for.
 std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
-                                         const TankOptions::Chosen &chosen, QString &refusal)
+                                         const core::DescribedTank &chosen, QString &refusal)
 {
     const core::Tank &tank = chosen.tank;
     // What the dipstick can read, as the table's last row: a tilted tank may hold air above it.
@@ -282,8 +282,7 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
     if (!litres) {
         return std::nullopt;
     }
-    return chosen.capsule ? core::heightForLitres(chosen.lengthM, chosen.diameterCm, litres->value)
-                          : core::hundredthsForVolume(tank, litres->value / 1000);
+    return core::hundredthsForLitres(core::tableRows(chosen), litres->value);
 }
 
 int altura(const QStringList &arguments)
@@ -292,7 +291,7 @@ int altura(const QStringList &arguments)
     QString refusal = command.parse();
     const QCommandLineParser &p = command.parser();
     const auto chosen =
-        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<core::DescribedTank>();
     const auto hundredths = chosen ? lowestHeight(p, *chosen, refusal) : std::nullopt;
     if (!hundredths) {
         return refuse(refusal);
@@ -306,31 +305,12 @@ int altura(const QStringList &arguments)
     return print(QCoreApplication::translate("CommandLine", "%1 cm").arg(height));
 }
 
-// The table's step in hundredths of a centimetre, and whether it was a whole number of them.
-std::optional<Options::Read> stepFrom(const QCommandLineParser &p, QString &refusal)
-{
-    if (!p.isSet(kStep)) {
-        return Options::Read{1, 1};
-    }
-    return Options::number(
-        p,
-        {kStep,
-         //: What -p (--paso) takes, in "falta la opción %1: %2" and "%1 debe
-         //: ser %2, no «%3»" (context Options); %1 is the least step, 0.01
-         //: with the system's decimal separator.
-         QCoreApplication::translate("CommandLine",
-                                     "el paso en centímetros, un número de %1 en adelante")
-             .arg(Regional::hundredth()),
-         [](long double v) { return v >= 0.01L && v < 1e12L; }},
-        refusal);
-}
-
 QString cannotWrite(const QString &path, const QString &reason)
 {
     //: %1 is a file's name, %2 the reason, such as "no queda espacio en el disco" (context
     //: Reasons) or "es una carpeta" (context Output).
     return QCoreApplication::translate("CommandLine", "no se puede escribir «%1»: %2")
-        .arg(Options::shownPath(path), reason);
+        .arg(Typing::shownPath(path), reason);
 }
 
 // Why a file cannot be written to, or nothing.
@@ -342,7 +322,7 @@ QString pathRefusal(const QString &path)
         return QCoreApplication::translate("CommandLine",
                                            "%1 «%2» no es un nombre válido en la codificación del "
                                            "sistema: elija un nombre con letras de ella")
-            .arg(Options::name(kOutput), Options::shownPath(path));
+            .arg(Options::name(kOutput), Typing::shownPath(path));
     }
     if (const QString why = Output::unwritable(path); !why.isEmpty()) {
         return cannotWrite(path, why);
@@ -366,30 +346,13 @@ int aforo(const QStringList &arguments)
     Command command(arguments, tankAnd({kStep, kOutput}));
     QString refusal = command.parse();
     const QCommandLineParser &p = command.parser();
-    const auto chosen =
-        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
-    const auto step = chosen ? stepFrom(p, refusal) : std::nullopt;
-    if (!step) {
+    const auto chosen = refusal.isEmpty() ? TankOptions::read(p, refusal, true)
+                                          : std::optional<core::DescribedTank>();
+    if (!chosen) {
         return refuse(refusal);
     }
-    const std::int64_t rows = TableFiles::rowCount(*chosen, *step);
-    if (rows > core::kMostStrappingRows) {
-        //: %1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and
-        //: %4 the option -d (--diametro).
-        return refuse(QCoreApplication::translate(
-                          "CommandLine", "la tabla tendría %1 filas y no puede pasar de %2: "
-                                         "aumente %3 o reduzca %4")
-                          .arg(QString::number(rows), QString::number(core::kMostStrappingRows),
-                               Options::name(kStep), Options::name(kDiameter)));
-    }
     if (!p.isSet(kOutput)) {
-        if (chosen->capsule && step->whole) {
-            Output::writeCsv(chosen->lengthM, chosen->diameterCm, *step->whole,
-                             StandardOutput::write);
-        } else {
-            Output::writeTankCsv(chosen->tank, TableFiles::rowsOf(*chosen),
-                                 TableFiles::hundredths(*step), StandardOutput::write);
-        }
+        TableFiles::writeCsv(*chosen, StandardOutput::write);
         return StandardOutput::finish();
     }
     const QString path = p.value(kOutput);
@@ -399,13 +362,13 @@ int aforo(const QStringList &arguments)
         return refuse(QCoreApplication::translate("CommandLine",
                                                   "%1 debe ser un fichero que termine en .csv o en "
                                                   ".pdf, no «%2»")
-                          .arg(Options::name(kOutput), Options::shownPath(path)));
+                          .arg(Options::name(kOutput), Typing::shownPath(path)));
     }
     if (const QString why = pathRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
     return save(
-        path, toPdf ? TableFiles::pdf(*chosen, *step) : TableFiles::csv(*chosen, *step),
+        path, toPdf ? TableFiles::pdf(*chosen) : TableFiles::csv(*chosen),
         //: Why the table's file was not written: the printable table could not be made.
         QCoreApplication::translate("CommandLine", "no se pudo componer la tabla para imprimir"));
 }
@@ -439,7 +402,7 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
     }
     const std::int64_t marks = core::dipstickMarkCount(tank, every->value);
     if (marks < 2 || marks > core::kMostDipstickMarks) {
-        const QString typed = Options::shown(p.value(kEvery));
+        const QString typed = Typing::shown(p.value(kEvery));
         const QString most = QString::number(core::kMostDipstickMarks);
         if (marks > core::kMostDipstickMarks) {
             //: %1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.
@@ -475,7 +438,7 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
                       "CommandLine", "con %1 %2 dos marcas quedarían a %3 mm, y no se "
                                      "distinguirían impresas: el paso debe dejarlas a 1 mm "
                                      "o más (sin %1, a 3 mm)")
-                      .arg(Options::name(kEvery), Options::shown(p.value(kEvery)),
+                      .arg(Options::name(kEvery), Typing::shown(p.value(kEvery)),
                            withSeparator(core::centsText(closest * 1000)));
         return std::nullopt;
     }
@@ -488,7 +451,7 @@ int varilla(const QStringList &arguments)
     QString refusal = command.parse();
     const QCommandLineParser &p = command.parser();
     const auto chosen =
-        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<TankOptions::Chosen>();
+        refusal.isEmpty() ? TankOptions::read(p, refusal) : std::optional<core::DescribedTank>();
     auto scale = chosen ? scaleFrom(p, chosen->tank, refusal) : std::nullopt;
     if (!scale) {
         return refuse(refusal);
@@ -589,7 +552,7 @@ int dispatch(const QStringList &arguments)
             QCoreApplication::translate("CommandLine",
                                         "falta la orden (volumen, aforo, altura o varilla) "
                                         "antes de «%1»")
-                .arg(Options::shown(first));
+                .arg(Typing::shown(first));
         std::fprintf(stderr, "nivel-deposito: %s\n%s\n", missing.toLocal8Bit().constData(),
                      QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData());
         return 2;
@@ -613,13 +576,13 @@ int dispatch(const QStringList &arguments)
                                                   "la orden tabla abre la ventana «Tabla de aforo» "
                                                   "y no toma opciones: el depósito se escribe en "
                                                   "ella, no «%1»")
-                          .arg(Options::shown(rest.value(1))));
+                          .arg(Typing::shown(rest.value(1))));
     }
     //: %1 is what the user typed as a command; the names of the commands stay as they are.
     return refuse(QCoreApplication::translate("CommandLine",
                                               "orden desconocida «%1»: las órdenes son volumen, "
                                               "aforo, altura y varilla (nivel-deposito --help)")
-                      .arg(Options::shown(first)));
+                      .arg(Typing::shown(first)));
 }
 
 } // namespace

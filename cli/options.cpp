@@ -2,16 +2,13 @@
 #include "options.h"
 
 #include "regional.h"
-#include "wholenumber.h"
+#include "typing.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-
-#include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace Options {
+
+using Typing::shown;
 
 QString name(const QCommandLineOption &option)
 {
@@ -22,7 +19,8 @@ QString name(const QCommandLineOption &option)
     return QStringLiteral("-%1 (--%2)").arg(names.first(), names.last());
 }
 
-std::optional<Read> number(const QCommandLineParser &parser, const Number &wanted, QString &refusal)
+std::optional<core::Typed> number(const QCommandLineParser &parser, const Number &wanted,
+                                  QString &refusal)
 {
     if (!parser.isSet(wanted.option)) {
         //: %1 is an option, such as "-l (--longitud)"; %2 what it takes, such as "la longitud
@@ -32,24 +30,12 @@ std::optional<Read> number(const QCommandLineParser &parser, const Number &wante
         return std::nullopt;
     }
     const QString text = parser.value(wanted.option);
-    Read read;
-    if (const auto whole = core::parseWholeNumber(text.toStdString())) {
-        read = {static_cast<long double>(*whole), whole};
-    } else if (const auto readings = ambiguous(text, Regional::thousandsSeparator())) {
-        const QString small =
-            QString(readings->first).replace(QLatin1Char('.'), Regional::decimalSeparator());
-        //: %1 is an option, %2 the number typed with a full stop between digits ("2.000"),
-        //: which reads as the decimal %3 ("2") or as the thousands %4 ("2000").
-        refusal =
-            QCoreApplication::translate("Options", "%1 «%2» puede ser %3 o %4: escriba %3 o %4")
-                .arg(name(wanted.option), shown(text), small, readings->second);
+    const Typing::Reading read = Typing::read(text);
+    if (read.either) {
+        refusal = eitherRefusal(wanted.option, text, *read.either);
         return std::nullopt;
-    } else if (const auto decimalValue = decimal(text, Regional::decimalSeparator())) {
-        read.value = *decimalValue;
-    } else {
-        read.value = std::numeric_limits<long double>::quiet_NaN();
     }
-    if (!wanted.fits(read.value)) {
+    if (!wanted.fits(read.typed.value)) {
         //: %1 is an option, such as "-l (--longitud)"; %2 what it takes, such as "la longitud
         //: en metros, un número no menor que 0" (contexts CommandLine and TankOptions); %3 the
         //: value typed.
@@ -57,82 +43,18 @@ std::optional<Read> number(const QCommandLineParser &parser, const Number &wante
                       .arg(name(wanted.option), wanted.takes, shown(text));
         return std::nullopt;
     }
-    return read;
+    return read.typed;
 }
 
-std::optional<long double> decimal(const QString &text, const QString &separator)
+QString eitherRefusal(const QCommandLineOption &option, const QString &text,
+                      const std::pair<QString, QString> &either)
 {
-    QString written = text.trimmed();
-    if (!separator.isEmpty()) {
-        written.replace(separator, QStringLiteral("."));
-    }
-    const QByteArray bytes = written.toLatin1();
-    long double value = 0;
-    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(),
-                                              value, std::chars_format::fixed);
-    if (bytes.isEmpty() || error != std::errc() || end != bytes.constData() + bytes.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
-                                                     const QString &thousandsSeparator)
-{
-    static const QRegularExpression grouped(QStringLiteral("^\\s*([+-]?\\d+)\\.(\\d{3})\\s*$"));
-    const QRegularExpressionMatch m = grouped.match(text);
-    // Nobody groups thousands after a leading nought: "0.500" is a half, "0.000" nought.
-    if (thousandsSeparator != QLatin1String(".") || !m.hasMatch() ||
-        m.captured(1)
-            .remove(QLatin1Char('+'))
-            .remove(QLatin1Char('-'))
-            .startsWith(QLatin1Char('0'))) {
-        return std::nullopt;
-    }
-    QString decimals = m.captured(2);
-    while (decimals.endsWith(QLatin1Char('0'))) {
-        decimals.chop(1);
-    }
     const QString small =
-        decimals.isEmpty() ? m.captured(1) : m.captured(1) + QLatin1Char('.') + decimals;
-    return std::make_pair(small, m.captured(1) + m.captured(2));
-}
-
-namespace {
-QString escaped(QStringView text)
-{
-    QString out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\n') {
-            out += QLatin1String("\\n");
-        } else if (u == '\t') {
-            out += QLatin1String("\\t");
-        } else if (u < 0x20 || (u >= 0x7f && u < 0xa0)) {
-            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        } else if (c.category() == QChar::Other_Format) {
-            // Marks that turn text around or hide it, such as U+202E.
-            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-constexpr qsizetype kMostShown = 40;
-} // namespace
-
-QString shown(const QString &text)
-{
-    return text.size() <= kMostShown ? escaped(text)
-                                     : escaped(QStringView(text).left(kMostShown)) + QChar(0x2026);
-}
-
-QString shownPath(const QString &path)
-{
-    return path.size() <= kMostShown ? escaped(path)
-                                     : QChar(0x2026) + escaped(QStringView(path).right(kMostShown));
+        QString(either.first).replace(QLatin1Char('.'), Regional::decimalSeparator());
+    //: %1 is an option, %2 the number typed with a full stop between digits ("2.000"),
+    //: which reads as the decimal %3 ("2") or as the thousands %4 ("2000").
+    return QCoreApplication::translate("Options", "%1 «%2» puede ser %3 o %4: escriba %3 o %4")
+        .arg(name(option), shown(text), small, either.second);
 }
 
 namespace {

@@ -2,12 +2,16 @@
 #include "tankoptions.h"
 
 #include "options.h"
-#include "strapping.h"
+#include "regional.h"
+#include "typing.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace TankOptions {
@@ -29,9 +33,19 @@ const QCommandLineOption kDipPoint(QStringLiteral("punto"),
                                    QStringLiteral("punto de medida, en metros desde el fondo "
                                                   "izquierdo"),
                                    QStringLiteral("M"));
+const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
+                               QStringLiteral("paso en centímetros"), QStringLiteral("PASO"));
 
 namespace {
-using core::Heads;
+using core::Fault;
+using core::Field;
+
+const QCommandLineOption &optionOf(Field field)
+{
+    static const std::array<const QCommandLineOption *, core::kFieldCount> options{
+        &kLength, &kDiameter, &kHeads, &kDepth, &kSlope, &kDipPoint, &kStep};
+    return *options[std::size_t(field)];
+}
 
 // The name as typed, with its accents taken off: "Klöpper" and "cónico" are welcome.
 QString plain(const QString &typed)
@@ -41,10 +55,142 @@ QString plain(const QString &typed)
     return text;
 }
 
-std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusal)
+QString number(long double v)
+{
+    return QString::number(double(v), 'g', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), Regional::decimalSeparator());
+}
+
+// What an option takes, said in full for "falta la opción %1: %2" and "%1 debe ser %2, no «%3»".
+QString takes(Field field, const core::TankDescription &d)
+{
+    const core::Range range = core::rangeOf(field, d);
+    switch (field) {
+    case Field::Length:
+        //: What -l (--longitud) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+        //: (context Options).
+        return QCoreApplication::translate("TankOptions",
+                                           "la longitud en metros, un número no menor que 0");
+    case Field::Diameter:
+        //: What -d (--diametro) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
+        //: «%3»" (context Options).
+        return QCoreApplication::translate(
+            "TankOptions", "el diámetro interior en centímetros, un número mayor que 0");
+    case Field::Depth:
+        if (std::isfinite(double(range.most))) {
+            //: What --profundidad takes for a spherical cap, in "falta la opción %1: %2" and "%1
+            //: debe ser %2, no «%3»" (context Options); %1 is the radius in centimetres.
+            return QCoreApplication::translate("TankOptions",
+                                               "la profundidad de cada fondo en centímetros, un "
+                                               "número mayor que 0 y no mayor que el radio, %1")
+                .arg(number(range.most));
+        }
+        //: What --profundidad takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+        //: (context Options).
+        return QCoreApplication::translate(
+            "TankOptions", "la profundidad de cada fondo en centímetros, un número mayor que 0");
+    case Field::Slope:
+        //: What -i (--inclinacion) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
+        //: «%3»" (context Options); %1 is the steepest slope, 10.
+        return QCoreApplication::translate(
+                   "TankOptions", "la inclinación en tanto por ciento, un número de -%1 a %1")
+            .arg(number(range.most));
+    case Field::DipPoint:
+        //: What --punto takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+        //: (context Options); %1 is the tank's length in metres.
+        return QCoreApplication::translate("TankOptions",
+                                           "el punto de medida en metros desde el fondo "
+                                           "izquierdo, un número de 0 a %1, la longitud")
+            .arg(number(range.most));
+    case Field::Step:
+        //: What -p (--paso) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
+        //: (context Options); %1 is the least step, 0.01 with the system's decimal separator.
+        return QCoreApplication::translate("TankOptions",
+                                           "el paso en centímetros, un número de %1 en adelante")
+            .arg(Regional::hundredth());
+    case Field::Heads:
+        break;
+    }
+    return {};
+}
+
+struct Typed
+{
+    const QCommandLineParser &parser;
+    std::array<std::optional<std::pair<QString, QString>>, core::kFieldCount> either{};
+
+    std::optional<core::Typed> operator()(Field field, bool percent = false)
+    {
+        if (!parser.isSet(optionOf(field))) {
+            return std::nullopt;
+        }
+        Typing::Reading r = Typing::read(parser.value(optionOf(field)), percent);
+        either[std::size_t(field)] = std::move(r.either);
+        return r.typed;
+    }
+};
+
+QString worded(const core::Problem &problem, const core::TankDescription &d, const Typed &typed)
+{
+    const QCommandLineOption &option = optionOf(problem.field);
+    const QString value = Typing::shown(typed.parser.value(option));
+    switch (problem.fault) {
+    case Fault::Missing:
+        return QCoreApplication::translate("Options", "falta la opción %1: %2")
+            .arg(Options::name(option), takes(problem.field, d));
+    case Fault::NotANumber:
+        if (const auto &either = typed.either[std::size_t(problem.field)]) {
+            return Options::eitherRefusal(option, typed.parser.value(option), *either);
+        }
+        [[fallthrough]];
+    case Fault::OutOfRange:
+        return QCoreApplication::translate("Options", "%1 debe ser %2, no «%3»")
+            .arg(Options::name(option), takes(problem.field, d), value);
+    case Fault::NotTaken:
+        //: %1 is the heads' name as typed on the command line (plano, klopper...), %2 the option
+        //: --profundidad.
+        return QCoreApplication::translate(
+                   "TankOptions", "esos fondos (%1) tienen su propia profundidad: quite %2")
+            .arg(headsName(d.heads), Options::name(kDepth));
+    case Fault::NotHundredths:
+        //: %1 is the option -p (--paso) and %2 the step typed, which falls between two
+        //: hundredths of a centimetre; %3 and %4 are the hundredths below and above it.
+        return QCoreApplication::translate("TankOptions",
+                                           "%1 «%2» no es un número entero de centésimas: las "
+                                           "alturas se leen al centésimo de centímetro; escriba "
+                                           "%3 o %4")
+            .arg(Options::name(option), value, number(std::floor(d.step->value * 100) / 100),
+                 number(std::ceil(d.step->value * 100) / 100));
+    case Fault::HoldsNothing:
+        //: %1 is the option -l (--longitud), %2 the option -f (--fondos).
+        return QCoreApplication::translate("TankOptions",
+                                           "un depósito sin longitud y con fondos planos no "
+                                           "guarda nada: aumente %1 o elija otros %2")
+            .arg(Options::name(kLength), Options::name(kHeads));
+    case Fault::TooLarge:
+        //: "mil billones" is 10^15 (a thousand million million); %1 is the option -l
+        //: (--longitud), %2 the option -d (--diametro).
+        return QCoreApplication::translate("TankOptions",
+                                           "el depósito pasa de mil billones de litros, más de "
+                                           "lo que se calcula al céntimo: reduzca %1 o %2")
+            .arg(Options::name(kLength), Options::name(kDiameter));
+    case Fault::TooManyRows:
+        //: %1 is the rows the table would have, more than %2; %3 is the option -p (--paso) and
+        //: %4 the option -d (--diametro).
+        return QCoreApplication::translate("CommandLine",
+                                           "la tabla tendría %1 filas y no puede pasar de %2: "
+                                           "aumente %3 o reduzca %4")
+            .arg(QString::number(problem.rows), QString::number(core::kMostStrappingRows),
+                 Options::name(kStep), Options::name(kDiameter));
+    }
+    return {};
+}
+
+// The heads named, or the refusal of the word typed.
+std::optional<core::Heads> headsFrom(const QCommandLineParser &parser, QString &refusal)
 {
     if (!parser.isSet(kHeads)) {
-        return Heads::Hemispherical;
+        return core::Heads::Hemispherical;
     }
     const QString typed = parser.value(kHeads);
     if (const auto heads = core::headsNamed(plain(typed).toStdString())) {
@@ -54,46 +200,8 @@ std::optional<Heads> headsFrom(const QCommandLineParser &parser, QString &refusa
     //: what the user typed.
     refusal = QCoreApplication::translate("TankOptions", "%1 debe ser uno de %2, no «%3»")
                   .arg(Options::name(kHeads), QString::fromStdString(core::headsWords(", ")),
-                       Options::shown(typed));
+                       Typing::shown(typed));
     return std::nullopt;
-}
-
-// The head's depth, in metres, when the shape takes one: -1 for the shape's own.
-std::optional<long double> depthFrom(const QCommandLineParser &parser, Heads heads,
-                                     long double diameter, QString &refusal)
-{
-    const core::DepthRule rule = core::headsKind(heads).depth;
-    const bool needed = rule == core::DepthRule::Required;
-    const bool taken = rule != core::DepthRule::Implied;
-    if (!parser.isSet(kDepth) && !needed) {
-        return -1;
-    }
-    if (!taken) {
-        //: %1 is the heads' name as typed on the command line (plano, klopper...), %2 the option
-        //: --profundidad.
-        refusal = QCoreApplication::translate(
-                      "TankOptions", "esos fondos (%1) tienen su propia profundidad: quite %2")
-                      .arg(headsName(heads), Options::name(kDepth));
-        return std::nullopt;
-    }
-    const long double radiusCm = diameter * 50;
-    const bool cap = heads == Heads::SphericalCap;
-    const QString takes =
-        //: What --profundidad takes for a spherical cap, in "falta la opción %1: %2" and "%1 debe
-        //: ser %2, no «%3»" (context Options); %1 is the radius in centimetres.
-        cap ? QCoreApplication::translate("TankOptions",
-                                          "la profundidad de cada fondo en centímetros, un número "
-                                          "mayor que 0 y no mayor que el radio, %1")
-                  .arg(double(radiusCm))
-            //: What --profundidad takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
-            //: «%3»" (context Options).
-            : QCoreApplication::translate(
-                  "TankOptions",
-                  "la profundidad de cada fondo en centímetros, un número mayor que 0");
-    const auto depth = Options::number(
-        parser, {kDepth, takes, [&](long double v) { return v > 0 && (!cap || v <= radiusCm); }},
-        refusal);
-    return depth ? std::optional(depth->value / 100) : std::nullopt;
 }
 } // namespace
 
@@ -102,103 +210,41 @@ QList<QCommandLineOption> all()
     return {kLength, kDiameter, kHeads, kDepth, kSlope, kDipPoint};
 }
 
-QString headsName(Heads heads)
+QString headsName(core::Heads heads)
 {
     return QString::fromStdString(std::string(core::headsKind(heads).word));
 }
 
-std::optional<Chosen> read(const QCommandLineParser &parser, QString &refusal)
+std::optional<core::DescribedTank> read(const QCommandLineParser &parser, QString &refusal,
+                                        bool table)
 {
-    const auto length =
-        Options::number(parser,
-                        {kLength,
-                         //: What -l (--longitud) takes, in "falta la opción %1: %2" and "%1 debe
-                         //: ser %2, no «%3»" (context Options).
-                         QCoreApplication::translate(
-                             "TankOptions", "la longitud en metros, un número no menor que 0"),
-                         [](long double v) { return v >= 0 && v < 1e12L; }},
-                        refusal);
-    const auto diameter =
-        length
-            ? Options::number(parser,
-                              {kDiameter,
-                               //: What -d (--diametro) takes, in "falta la opción %1: %2" and
-                               //: "%1 debe ser %2, no «%3»" (context Options).
-                               QCoreApplication::translate("TankOptions",
-                                                           "el diámetro interior en centímetros, "
-                                                           "un número mayor que 0"),
-                               [](long double v) { return v > 0 && v < 1e12L; }},
-                              refusal)
-            : std::nullopt;
-    const auto heads = diameter ? headsFrom(parser, refusal) : std::nullopt;
-    if (!heads) {
+    Typed typed{parser};
+    QString headsRefusal;
+    const auto heads = headsFrom(parser, headsRefusal);
+    core::TankDescription d;
+    d.length = typed(Field::Length);
+    d.diameter = typed(Field::Diameter);
+    d.heads = heads.value_or(core::Heads::Hemispherical);
+    d.depth = typed(Field::Depth);
+    d.slope = typed(Field::Slope, true);
+    d.dipPoint = typed(Field::DipPoint);
+    if (table) {
+        d.step = parser.isSet(kStep) ? typed(Field::Step) : core::Typed{1, 1};
+    }
+    std::vector<core::Problem> problems;
+    auto tank = core::check(d, problems);
+    // Heads of no known shape come in their place among the fields, before anything the tank as
+    // a whole would be refused for.
+    if (!heads && (problems.empty() || problems.front().field > Field::Heads ||
+                   problems.front().wholeTank())) {
+        refusal = headsRefusal;
         return std::nullopt;
     }
-    Chosen c;
-    c.tank.length = length->value;
-    c.tank.diameter = diameter->value / 100;
-    c.tank.heads = *heads;
-    const auto depth = depthFrom(parser, *heads, c.tank.diameter, refusal);
-    if (!depth) {
+    if (!problems.empty()) {
+        refusal = worded(problems.front(), d, typed);
         return std::nullopt;
     }
-    c.tank.depth = *depth;
-    if (parser.isSet(kSlope)) {
-        const auto slope = Options::number(
-            parser,
-            {kSlope,
-             //: What -i (--inclinacion) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no
-             //: «%3»" (context Options).
-             QCoreApplication::translate(
-                 "TankOptions", "la inclinación en tanto por ciento, un número de -10 a 10"),
-             [](long double v) { return v >= -10 && v <= 10; }},
-            refusal);
-        if (!slope) {
-            return std::nullopt;
-        }
-        c.tank.slope = slope->value;
-    }
-    if (parser.isSet(kDipPoint)) {
-        const long double L = c.tank.length;
-        const auto dip = Options::number(
-            parser,
-            {kDipPoint,
-             //: What --punto takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
-             //: (context Options); %1 is the tank's length in metres.
-             QCoreApplication::translate("TankOptions",
-                                         "el punto de medida en metros desde el fondo izquierdo, "
-                                         "un número de 0 a %1, la longitud")
-                 .arg(double(L)),
-             [L](long double v) { return v >= 0 && v <= L; }},
-            refusal);
-        if (!dip) {
-            return std::nullopt;
-        }
-        c.tank.dipPoint = dip->value;
-    }
-    const long double capacity = core::capacity(c.tank);
-    if (!(capacity > 0)) {
-        //: %1 is the option -l (--longitud), %2 the option -f (--fondos).
-        refusal = QCoreApplication::translate("TankOptions",
-                                              "un depósito sin longitud y con fondos planos no "
-                                              "guarda nada: aumente %1 o elija otros %2")
-                      .arg(Options::name(kLength), Options::name(kHeads));
-        return std::nullopt;
-    }
-    if (capacity * 1000 >= core::kMostTableLitres) {
-        //: "mil billones" is 10^15 (a thousand million million); %1 is the option -l (--longitud),
-        //: %2 the option -d (--diametro).
-        refusal = QCoreApplication::translate("TankOptions",
-                                              "el depósito pasa de mil billones de litros, más de "
-                                              "lo que se calcula al céntimo: reduzca %1 o %2")
-                      .arg(Options::name(kLength), Options::name(kDiameter));
-        return std::nullopt;
-    }
-    c.capsule =
-        *heads == Heads::Hemispherical && c.tank.slope == 0 && length->whole && diameter->whole;
-    c.lengthM = length->whole.value_or(0);
-    c.diameterCm = diameter->whole.value_or(0);
-    return c;
+    return tank;
 }
 
 } // namespace TankOptions

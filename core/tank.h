@@ -57,9 +57,4 @@ long double capacity(const Tank &t);
 // The highest reading: where the dipstick's vertical leaves the shell.
 long double readingRange(const Tank &t);
 
-// The lowest reading, in hundredths of a centimetre, whose volume reaches `volume`: 0 for none,
-// the reading range (to the hundredth below) for the most it reads or more. `evaluations`, when
-// given, counts the volumes the search computed.
-std::int64_t hundredthsForVolume(const Tank &t, long double volume, int *evaluations = nullptr);
-
 } // namespace core

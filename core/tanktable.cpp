@@ -55,6 +55,31 @@ std::int64_t rowHundredths(const RowSource &source, std::int64_t stepHundredths,
                                                        : row * stepHundredths;
 }
 
+std::int64_t hundredthsForLitres(const RowSource &source, long double litres, int *evaluations)
+{
+    int counted = 0;
+    const auto at = [&](std::int64_t h) {
+        if (evaluations != nullptr) {
+            *evaluations = ++counted;
+        }
+        return source.litresAt(h);
+    };
+    std::int64_t lo = 0;
+    std::int64_t hi = source.topHundredths;
+    if (at(lo) >= litres) {
+        return lo;
+    }
+    if (at(hi) < litres) {
+        return hi;
+    }
+    // The litres at lo stay below those asked for, and the litres at hi reach them.
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (at(mid) >= litres ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litres)
 {
     char buf[64];

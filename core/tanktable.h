@@ -42,6 +42,12 @@ RowSource tankRows(const Tank &t);
 std::int64_t rowCount(const RowSource &source, std::int64_t stepHundredths);
 std::int64_t rowHundredths(const RowSource &source, std::int64_t stepHundredths, std::int64_t row);
 
+// The lowest reading, in hundredths of a centimetre, whose litres reach `litres`, found by
+// bisection (the litres grow with the reading): 0 for none, the last reading for the most the
+// source reads or more. `evaluations`, when given, counts the litres the search computed.
+std::int64_t hundredthsForLitres(const RowSource &source, long double litres,
+                                 int *evaluations = nullptr);
+
 // The row at a reading, in hundredths of a centimetre, with the litres found there.
 TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litres);
 

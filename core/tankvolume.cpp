@@ -200,29 +200,4 @@ long double readingRange(const Tank &t)
     return lo;
 }
 
-std::int64_t hundredthsForVolume(const Tank &t, long double volume, int *evaluations)
-{
-    int counted = 0;
-    std::int64_t lo = 0;
-    // Up to the last reading a table shows: the range, to the hundredth below.
-    auto hi = static_cast<std::int64_t>(std::floor(readingRange(t) * 10000 + 1e-9L));
-    const auto at = [&](std::int64_t h) {
-        if (evaluations != nullptr) {
-            *evaluations = ++counted;
-        }
-        return volumeAt(t, static_cast<long double>(h) / 10000);
-    };
-    if (at(lo) >= volume) {
-        return lo;
-    }
-    if (at(hi) < volume) {
-        return hi;
-    }
-    while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        (at(mid) >= volume ? hi : lo) = mid;
-    }
-    return hi;
-}
-
 } // namespace core

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 folders=()
-for f in accessibility app cli controls core print system widgets; do folders+=("$source_dir/$f"); done
+for f in accessibility app cli controls core print system tables widgets; do folders+=("$source_dir/$f"); done
 
 shopt -s nullglob
 status=0

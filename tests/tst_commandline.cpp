@@ -154,7 +154,7 @@ void tst_CommandLine::aforoCsvParsesBackToTheWindowsFigures()
         QCOMPARE(fields[2].section('.', 1).size(), 2);
     }
     QCOMPARE(lines.last().section(',', 2), "100.00");
-    QCOMPARE(lines.size(), int(core::strappingRowCount(D, every)));
+    QCOMPARE(lines.size(), (D + every - 1) / every + 1); // 0, every, 2 every... and D
 }
 
 void tst_CommandLine::alturaIsTheLowestHeightThatHoldsTheVolume_data()
@@ -399,11 +399,13 @@ void tst_CommandLine::pdfHasTheTitleTheCapacityAndEveryRow()
     QVERIFY(texts[0].contains("Altura del líquido (cm)"));
     QVERIFY(texts[0].contains("Volumen (litros)"));
     const QString table = texts.mid(1).join('\n');
-    const auto rows = core::strappingTable(1, 300, 1);
-    for (const core::StrappingRow &row : rows) {
+    std::vector<core::TankRow> rows;
+    core::eachRow(core::capsuleRows(1, 300), 100,
+                  [&rows](const core::TankRow &row) { rows.push_back(row); });
+    for (const core::TankRow &row : rows) {
         const QRegularExpression line(
             QString("(^|\\s)%1\\s+%2\\s+%3(?=\\s|$)")
-                .arg(row.heightCm)
+                .arg(QString::fromStdString(row.height))
                 .arg(QRegularExpression::escape(QString::fromStdString(row.litres)),
                      QRegularExpression::escape(QString::fromStdString(row.percent))),
             QRegularExpression::MultilineOption);

@@ -3,10 +3,10 @@
 #include "deposito.h"
 #include "geometrywords.h"
 #include "languages.h"
-#include "output.h"
 #include "pictures.h"
 #include "reabout.h"
 #include "tablaaforo.h"
+#include "tablefiles.h"
 #include "ttabbednotebook.h"
 
 #include <QApplication>
@@ -232,10 +232,16 @@ void tst_Languages::csvColumnsAreTheSameInEveryLanguage_data()
 void tst_Languages::csvColumnsAreTheSameInEveryLanguage()
 {
     QFETCH(QString, language);
+    std::vector<core::Problem> problems;
+    const auto tank = core::check({.length = core::Typed{1, 1},
+                                   .diameter = core::Typed{100, 100},
+                                   .step = core::Typed{50, 50}},
+                                  problems);
+    QVERIFY(tank);
     speak(QStringLiteral("es"));
-    const QByteArray spanish = Output::csv(1, 100, 50);
+    const QByteArray spanish = TableFiles::csv(*tank);
     speak(language);
-    QCOMPARE(Output::csv(1, 100, 50), spanish);
+    QCOMPARE(TableFiles::csv(*tank), spanish);
     QVERIFY(spanish.startsWith("altura_cm,litros,porcentaje\r\n"));
 }
 

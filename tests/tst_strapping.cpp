@@ -5,6 +5,19 @@
 
 #include <QtTest>
 
+#include <vector>
+
+namespace {
+// Every row of the window's tank's table, a centimetre apart.
+std::vector<core::TankRow> capsuleTable(std::int32_t lengthM, std::int32_t diameterCm)
+{
+    std::vector<core::TankRow> rows;
+    core::eachRow(core::capsuleRows(lengthM, diameterCm), 100,
+                  [&rows](const core::TankRow &row) { rows.push_back(row); });
+    return rows;
+}
+} // namespace
+
 class tst_Strapping : public QObject
 {
     Q_OBJECT
@@ -14,9 +27,9 @@ private slots:
     void heights_data();
     void heights();
     void rowsAreTheWindowsFigures();
-    void heightForLitresRoundTrip_data();
-    void heightForLitresRoundTrip();
-    void heightForLitresEnds();
+    void litresInverseRoundTrip_data();
+    void litresInverseRoundTrip();
+    void litresInverseEnds();
 };
 
 void tst_Strapping::toTheCent_data()
@@ -70,11 +83,10 @@ void tst_Strapping::heights()
     QFETCH(int, step);
     QFETCH(QList<int>, heights);
     QList<int> rows;
-    for (const core::StrappingRow &row : core::strappingTable(1, diameter, step)) {
-        rows << row.heightCm;
-    }
+    core::eachRow(core::capsuleRows(1, diameter), step * 100,
+                  [&rows](const core::TankRow &row) { rows << std::stoi(row.height); });
     QCOMPARE(rows, heights);
-    QCOMPARE(core::strappingRowCount(diameter, step), heights.size());
+    QCOMPARE(core::rowCount(core::capsuleRows(1, diameter), step * 100), heights.size());
 }
 
 // Each row's litres are the number the window's label shows for that height, its percentage that
@@ -82,26 +94,27 @@ void tst_Strapping::heights()
 void tst_Strapping::rowsAreTheWindowsFigures()
 {
     for (const auto &[length, diameter] : {std::pair{1, 100}, {1, 140}, {3, 150}, {2, 37}}) {
-        const auto rows = core::strappingTable(length, diameter, 1);
+        const auto rows = capsuleTable(length, diameter);
         const long double full = core::tankLitres(length, diameter, diameter);
-        for (const core::StrappingRow &row : rows) {
+        for (const core::TankRow &row : rows) {
+            const int heightCm = std::stoi(row.height);
             const double m = double(static_cast<long double>(diameter) / 100);
-            const double h = double(static_cast<long double>(row.heightCm) / 100);
+            const double h = double(static_cast<long double>(heightCm) / 100);
             const QString label =
                 QString::fromStdString(core::volumeText(core::tankVolume(length, m, h).V, "."));
             const double litres = QString::fromStdString(row.litres).toDouble();
             QCOMPARE(litres, label.isEmpty() ? 0.0 : label.toDouble());
-            const long double exact = core::tankLitres(length, diameter, row.heightCm);
+            const long double exact = core::tankLitres(length, diameter, heightCm);
             QVERIFY(std::abs(QString::fromStdString(row.percent).toDouble() -
                              double(100 * exact / full)) <= 0.005 + 1e-9);
         }
         QCOMPARE(rows.back().percent, std::string("100.00"));
     }
-    QCOMPARE(core::strappingTable(1, 140, 1).back().litres, std::string("2976.14"));
-    QCOMPARE(core::strappingTable(1, 100, 1)[50].litres, std::string("654.50"));
+    QCOMPARE(capsuleTable(1, 140).back().litres, std::string("2976.14"));
+    QCOMPARE(capsuleTable(1, 100)[50].litres, std::string("654.50"));
 }
 
-void tst_Strapping::heightForLitresRoundTrip_data()
+void tst_Strapping::litresInverseRoundTrip_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("diameter");
@@ -111,28 +124,32 @@ void tst_Strapping::heightForLitresRoundTrip_data()
 }
 
 // The height found holds the litres and a hundredth of a centimetre less does not.
-void tst_Strapping::heightForLitresRoundTrip()
+void tst_Strapping::litresInverseRoundTrip()
 {
     QFETCH(int, length);
     QFETCH(int, diameter);
     const long double full = core::tankLitres(length, diameter, diameter);
     for (int k = 1; k < 40; ++k) {
         const long double litres = full * k / 40;
-        const std::int64_t h = core::heightForLitres(length, diameter, litres);
+        const std::int64_t h =
+            core::hundredthsForLitres(core::capsuleRows(length, diameter), litres);
         QVERIFY(h > 0 && h <= std::int64_t(diameter) * 100);
         QVERIFY(core::litresAtHundredths(length, diameter, h) >= litres);
         QVERIFY(core::litresAtHundredths(length, diameter, h - 1) < litres);
     }
 }
 
-void tst_Strapping::heightForLitresEnds()
+void tst_Strapping::litresInverseEnds()
 {
-    QCOMPARE(core::heightForLitres(1, 100, 0), 0);
+    QCOMPARE(core::hundredthsForLitres(core::capsuleRows(1, 100), 0), 0);
     // The capacity as the window shows it (1309 litres) is a little above the exact full volume.
-    QCOMPARE(core::heightForLitres(1, 100, 1309), 10000);
-    QCOMPARE(core::heightForLitres(1, 100, core::tankLitres(1, 100, 100)), 10000);
-    QCOMPARE(core::heightForLitres(1, 100, core::tankLitres(1, 100, 50)), 5000);
-    QCOMPARE(core::heightForLitres(1, 100, 654.5), 5001); // the label's "654.5" is just above
+    QCOMPARE(core::hundredthsForLitres(core::capsuleRows(1, 100), 1309), 10000);
+    QCOMPARE(core::hundredthsForLitres(core::capsuleRows(1, 100), core::tankLitres(1, 100, 100)),
+             10000);
+    QCOMPARE(core::hundredthsForLitres(core::capsuleRows(1, 100), core::tankLitres(1, 100, 50)),
+             5000);
+    QCOMPARE(core::hundredthsForLitres(core::capsuleRows(1, 100), 654.5),
+             5001); // the label's "654.5" is just above
 }
 
 QTEST_MAIN(tst_Strapping)

@@ -138,15 +138,15 @@ void tst_TablaAforo::acceptedTank()
     FormReading::Refusal refusal;
     const auto table = FormReading::read(t, refusal);
     QVERIFY2(table, qPrintable(refusal.reason));
-    QCOMPARE(double(table->chosen.tank.length), 2.5);
-    QCOMPARE(double(table->chosen.tank.diameter), 1.2);
-    QCOMPARE(double(table->chosen.tank.slope), -2.0);
-    QCOMPARE(double(table->chosen.tank.dipPoint), 0.5);
-    QCOMPARE(double(table->step.value), 2.5);
-    QVERIFY(!table->chosen.capsule);
+    QCOMPARE(double(table->tank.length), 2.5);
+    QCOMPARE(double(table->tank.diameter), 1.2);
+    QCOMPARE(double(table->tank.slope), -2.0);
+    QCOMPARE(double(table->tank.dipPoint), 0.5);
+    QCOMPARE(table->stepHundredths, 250);
+    QVERIFY(!table->capsule);
     // The simulation's own tank keeps the simulation's routine.
-    QVERIFY(FormReading::read(tankTexts("3", "150"), refusal)->chosen.capsule);
-    QVERIFY(!FormReading::read(tankTexts("3.5", "150"), refusal)->chosen.capsule);
+    QVERIFY(FormReading::read(tankTexts("3", "150"), refusal)->capsule);
+    QVERIFY(!FormReading::read(tankTexts("3.5", "150"), refusal)->capsule);
 }
 
 // A bad length shows its reason beside the field, and nothing else moves.
@@ -192,7 +192,7 @@ void tst_TablaAforo::depthOnlyWhereTheHeadsTakeOne()
     for (int i = 0; i < heads->count(); ++i) {
         const auto kind = core::Heads(heads->itemData(i).toInt());
         w.setTexts(tankTexts("1", "100", kind));
-        QCOMPARE(depth->isEnabled(), FormReading::takesDepth(kind));
+        QCOMPARE(depth->isEnabled(), core::headsKind(kind).depth != core::DepthRule::Implied);
         QVERIFY(!heads->itemIcon(i).isNull());
     }
 }
@@ -364,7 +364,7 @@ void tst_TablaAforo::reopensAsItWasLeft()
     again.restoreSettings();
     QCOMPARE(again.texts(), t);
     QCOMPARE(again.size(), geometry.size());
-    QCOMPARE(double(again.table().chosen.tank.slope), 1.5);
+    QCOMPARE(double(again.table().tank.slope), 1.5);
     // Shut with the simulation, without a close of its own, it keeps its tank too.
     {
         auto *simulation = new QWidget;
@@ -458,7 +458,7 @@ void tst_TablaAforo::settingsKeepTheAcceptedTankInAnyLocale()
     again.restoreSettings();
     QCOMPARE(again.texts().length, QString("1.5"));
     QCOMPARE(again.texts().diameter, QString("90.5"));
-    QCOMPARE(double(again.table().chosen.tank.diameter), 0.905);
+    QCOMPARE(double(again.table().tank.diameter), 0.905);
     {
         QSettings raw(file, QSettings::IniFormat);
         raw.setValue("diametro", "1e999");

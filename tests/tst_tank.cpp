@@ -3,6 +3,7 @@
 // integrated along the axis by adaptive Gauss-Kronrod in extended precision, over head profiles
 // drawn from their own geometry; and against published figures.
 #include "tank.h"
+#include "tanktable.h"
 
 #include <QtTest>
 
@@ -319,7 +320,7 @@ void tst_Tank::inverseRoundTrip()
         if (h > 0 && core::volumeAt(t, X(h - 1) / 10000) == v) {
             continue; // the dip point reads above the liquid: no single lowest reading
         }
-        QCOMPARE(core::hundredthsForVolume(t, v), h);
+        QCOMPARE(core::hundredthsForLitres(core::tankRows(t), v * 1000), h);
     }
 }
 

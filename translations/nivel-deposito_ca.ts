@@ -136,11 +136,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>%1 cm</translation>
     </message>
     <message>
-        <source>el paso en centímetros, un número de %1 en adelante</source>
-        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
-        <translation>el pas en centímetres, un nombre de %1 en amunt</translation>
-    </message>
-    <message>
         <source>no se puede escribir «%1»: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
         <translation>no es pot escriure «%1»: %2</translation>
@@ -293,10 +288,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>la profunditat en centímetres, un nombre més gran que 0</translation>
     </message>
     <message>
-        <source>un número de -10 a 10 (%)</source>
-        <translation>un nombre de -10 a 10 (%)</translation>
-    </message>
-    <message>
         <source>un número de 0 a %1, la longitud en metros</source>
         <translation>un nombre de 0 a %1, la longitud en metres</translation>
     </message>
@@ -327,6 +318,16 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <message>
         <source>el paso en centímetros, de %1 en adelante</source>
         <translation>el pas en centímetres, de %1 en amunt</translation>
+    </message>
+    <message>
+        <source>un número de -%1 a %1 (%)</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>un nombre de -%1 a %1 (%)</translation>
+    </message>
+    <message>
+        <source>Las alturas se leen al centésimo de centímetro: escriba %1 o %2.</source>
+        <extracomment>%1 and %2 are the hundredths of a centimetre below and above the step typed.</extracomment>
+        <translation>Les altures es llegeixen al centèsim de centímetre: escriviu %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1176,6 @@ esfèric.</translation>
         <translation>Accions</translation>
     </message>
     <message>
-        <source>la cuarta parte del diámetro</source>
-        <translation>la quarta part del diàmetre</translation>
-    </message>
-    <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
         <translation>El nom del fitxer ha d&apos;acabar en %1: «%2».</translation>
     </message>
@@ -1197,6 +1194,10 @@ esfèric.</translation>
     <message>
         <source>Imprimir la tabla de aforo</source>
         <translation>Imprimeix la taula d&apos;aforament</translation>
+    </message>
+    <message>
+        <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
+        <translation>El dibuix, la taula i la corba són els del darrer dipòsit vàlid: corregiu el camp en vermell.</translation>
     </message>
 </context>
 <context>
@@ -1232,11 +1233,6 @@ esfèric.</translation>
         <translation>el diàmetre interior en centímetres, un nombre més gran que 0</translation>
     </message>
     <message>
-        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
-        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
-        <translation>la inclinació en percentatge, un nombre de -10 a 10</translation>
-    </message>
-    <message>
         <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
         <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
         <translation>el punt de mesura en metres des del fons esquerre, un nombre de 0 a %1, la longitud</translation>
@@ -1250,6 +1246,21 @@ esfèric.</translation>
         <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
         <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
         <translation>el dipòsit passa de mil bilions de litres, més del que es pot calcular amb precisió de centèsimes: reduïu %1 o %2</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -%1 a %1</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the steepest slope, 10.</extracomment>
+        <translation>la inclinació en percentatge, un nombre de -%1 a %1</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>el pas en centímetres, un nombre de %1 en amunt</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
+        <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
+        <translation>%1 «%2» no és un nombre enter de centèsimes: les altures es llegeixen al centèsim de centímetre; escriviu %3 o %4</translation>
     </message>
 </context>
 <context>

@@ -136,11 +136,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>%1 cm</translation>
     </message>
     <message>
-        <source>el paso en centímetros, un número de %1 en adelante</source>
-        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
-        <translation>the step in centimetres, a number of %1 or more</translation>
-    </message>
-    <message>
         <source>no se puede escribir «%1»: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
         <translation>cannot write “%1”: %2</translation>
@@ -293,10 +288,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>the depth in centimetres, a number greater than 0</translation>
     </message>
     <message>
-        <source>un número de -10 a 10 (%)</source>
-        <translation>a number from -10 to 10 (%)</translation>
-    </message>
-    <message>
         <source>un número de 0 a %1, la longitud en metros</source>
         <translation>a number from 0 to %1, the length in metres</translation>
     </message>
@@ -327,6 +318,16 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>el paso en centímetros, de %1 en adelante</source>
         <translation>the step in centimetres, %1 or more</translation>
+    </message>
+    <message>
+        <source>un número de -%1 a %1 (%)</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>a number from -%1 to %1 (%)</translation>
+    </message>
+    <message>
+        <source>Las alturas se leen al centésimo de centímetro: escriba %1 o %2.</source>
+        <extracomment>%1 and %2 are the hundredths of a centimetre below and above the step typed.</extracomment>
+        <translation>Heights are read to the hundredth of a centimetre: enter %1 or %2.</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1176,6 @@ cap.</translation>
         <translation>Actions</translation>
     </message>
     <message>
-        <source>la cuarta parte del diámetro</source>
-        <translation>a quarter of the diameter</translation>
-    </message>
-    <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
         <translation>The file name must end in %1: “%2”.</translation>
     </message>
@@ -1197,6 +1194,10 @@ cap.</translation>
     <message>
         <source>Imprimir la tabla de aforo</source>
         <translation>Print the Strapping Table</translation>
+    </message>
+    <message>
+        <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
+        <translation>The drawing, the table and the curve are those of the last valid tank: correct the field in red.</translation>
     </message>
 </context>
 <context>
@@ -1232,11 +1233,6 @@ cap.</translation>
         <translation>the inside diameter in centimetres, a number greater than 0</translation>
     </message>
     <message>
-        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
-        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
-        <translation>the slope as a percentage, a number from -10 to 10</translation>
-    </message>
-    <message>
         <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
         <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
         <translation>the measuring point in metres from the left head, a number from 0 to %1, the length</translation>
@@ -1250,6 +1246,21 @@ cap.</translation>
         <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
         <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
         <translation>the tank holds more than a thousand trillion litres, too much to calculate to the hundredth of a litre: reduce %1 or %2</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -%1 a %1</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the steepest slope, 10.</extracomment>
+        <translation>the slope as a percentage, a number from -%1 to %1</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>the step in centimetres, a number of %1 or more</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
+        <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
+        <translation>%1 “%2” is not a whole number of hundredths: heights are read to the hundredth of a centimetre; enter %3 or %4</translation>
     </message>
 </context>
 <context>

@@ -137,11 +137,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>%1 cm</translation>
     </message>
     <message>
-        <source>el paso en centímetros, un número de %1 en adelante</source>
-        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
-        <translation>urratsa zentimetrotan, %1 edo handiagoa den zenbaki bat</translation>
-    </message>
-    <message>
         <source>no se puede escribir «%1»: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
         <translation>ezin da «%1» idatzi: %2</translation>
@@ -294,10 +289,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>sakonera zentimetrotan, 0 baino handiagoa den zenbaki bat</translation>
     </message>
     <message>
-        <source>un número de -10 a 10 (%)</source>
-        <translation>-10 eta 10 arteko zenbaki bat (%)</translation>
-    </message>
-    <message>
         <source>un número de 0 a %1, la longitud en metros</source>
         <translation>0 eta %1 arteko zenbaki bat, luzera metrotan</translation>
     </message>
@@ -328,6 +319,16 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <message>
         <source>el paso en centímetros, de %1 en adelante</source>
         <translation>urratsa zentimetrotan, %1 edo handiagoa</translation>
+    </message>
+    <message>
+        <source>un número de -%1 a %1 (%)</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>-%1 eta %1 arteko zenbaki bat (%)</translation>
+    </message>
+    <message>
+        <source>Las alturas se leen al centésimo de centímetro: escriba %1 o %2.</source>
+        <extracomment>%1 and %2 are the hundredths of a centimetre below and above the step typed.</extracomment>
+        <translation>Altuerak zentimetroaren ehunenera irakurtzen dira: idatzi %1 edo %2.</translation>
     </message>
 </context>
 <context>
@@ -1176,10 +1177,6 @@ esferikoaren batura da.</translation>
         <translation>Ekintzak</translation>
     </message>
     <message>
-        <source>la cuarta parte del diámetro</source>
-        <translation>diametroaren laurdena</translation>
-    </message>
-    <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
         <translation>Fitxategiaren izenak %1 amaiera izan behar du: «%2».</translation>
     </message>
@@ -1198,6 +1195,10 @@ esferikoaren batura da.</translation>
     <message>
         <source>Imprimir la tabla de aforo</source>
         <translation>Inprimatu edukiera-taula</translation>
+    </message>
+    <message>
+        <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
+        <translation>Marrazkia, taula eta kurba baliozko azken depositukoak dira: zuzendu eremu gorria.</translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1234,6 @@ esferikoaren batura da.</translation>
         <translation>barne-diametroa zentimetrotan, 0 baino handiagoa den zenbaki bat</translation>
     </message>
     <message>
-        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
-        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
-        <translation>malda ehunekotan, -10 eta 10 arteko zenbaki bat</translation>
-    </message>
-    <message>
         <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
         <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
         <translation>neurketa-puntua metrotan ezkerreko hondotik, 0 eta %1 (luzera) arteko zenbaki bat</translation>
@@ -1251,6 +1247,21 @@ esferikoaren batura da.</translation>
         <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
         <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
         <translation>deposituak mila bilioi litro baino gehiago hartzen ditu, ehunenetaraino kalkula daitekeena baino gehiago: txikitu %1 edo %2</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -%1 a %1</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the steepest slope, 10.</extracomment>
+        <translation>malda ehunekotan, -%1 eta %1 arteko zenbaki bat</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>urratsa zentimetrotan, %1 edo handiagoa den zenbaki bat</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
+        <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
+        <translation>%1 «%2» ez da ehunen kopuru osoa: altuerak zentimetroaren ehunenera irakurtzen dira; idatzi %3 edo %4</translation>
     </message>
 </context>
 <context>

@@ -136,11 +136,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>%1 cm</translation>
     </message>
     <message>
-        <source>el paso en centímetros, un número de %1 en adelante</source>
-        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
-        <translation>o paso en centímetros, un número de %1 en diante</translation>
-    </message>
-    <message>
         <source>no se puede escribir «%1»: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the reason, such as &quot;no queda espacio en el disco&quot; (context Reasons) or &quot;es una carpeta&quot; (context Output).</extracomment>
         <translation>non se pode escribir «%1»: %2</translation>
@@ -293,10 +288,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>a profundidade en centímetros, un número maior que 0</translation>
     </message>
     <message>
-        <source>un número de -10 a 10 (%)</source>
-        <translation>un número de -10 a 10 (%)</translation>
-    </message>
-    <message>
         <source>un número de 0 a %1, la longitud en metros</source>
         <translation>un número de 0 a %1, a lonxitude en metros</translation>
     </message>
@@ -327,6 +318,16 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <message>
         <source>el paso en centímetros, de %1 en adelante</source>
         <translation>o paso en centímetros, de %1 en diante</translation>
+    </message>
+    <message>
+        <source>un número de -%1 a %1 (%)</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>un número de -%1 a %1 (%)</translation>
+    </message>
+    <message>
+        <source>Las alturas se leen al centésimo de centímetro: escriba %1 o %2.</source>
+        <extracomment>%1 and %2 are the hundredths of a centimetre below and above the step typed.</extracomment>
+        <translation>As alturas lense ao centésimo de centímetro: escriba %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1176,6 @@ esférico.</translation>
         <translation>Accións</translation>
     </message>
     <message>
-        <source>la cuarta parte del diámetro</source>
-        <translation>a cuarta parte do diámetro</translation>
-    </message>
-    <message>
         <source>El nombre del fichero debe terminar en %1: «%2».</source>
         <translation>O nome do ficheiro debe rematar en %1: «%2».</translation>
     </message>
@@ -1197,6 +1194,10 @@ esférico.</translation>
     <message>
         <source>Imprimir la tabla de aforo</source>
         <translation>Imprimir a táboa de aforo</translation>
+    </message>
+    <message>
+        <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
+        <translation>O debuxo, a táboa e a curva son os do último depósito válido: corrixa o campo en vermello.</translation>
     </message>
 </context>
 <context>
@@ -1232,11 +1233,6 @@ esférico.</translation>
         <translation>o diámetro interior en centímetros, un número maior que 0</translation>
     </message>
     <message>
-        <source>la inclinación en tanto por ciento, un número de -10 a 10</source>
-        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
-        <translation>a inclinación en tanto por cento, un número de -10 a 10</translation>
-    </message>
-    <message>
         <source>el punto de medida en metros desde el fondo izquierdo, un número de 0 a %1, la longitud</source>
         <extracomment>What --punto takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the tank&apos;s length in metres.</extracomment>
         <translation>o punto de medida en metros desde o fondo esquerdo, un número de 0 a %1, a lonxitude</translation>
@@ -1250,6 +1246,21 @@ esférico.</translation>
         <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>
         <extracomment>&quot;mil billones&quot; is 10^15 (a thousand million million); %1 is the option -l (--longitud), %2 the option -d (--diametro).</extracomment>
         <translation>o depósito pasa de mil billóns de litros, máis do que se calcula ao céntimo: reduza %1 ou %2</translation>
+    </message>
+    <message>
+        <source>la inclinación en tanto por ciento, un número de -%1 a %1</source>
+        <extracomment>What -i (--inclinacion) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the steepest slope, 10.</extracomment>
+        <translation>a inclinación en tanto por cento, un número de -%1 a %1</translation>
+    </message>
+    <message>
+        <source>el paso en centímetros, un número de %1 en adelante</source>
+        <extracomment>What -p (--paso) takes, in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options); %1 is the least step, 0.01 with the system&apos;s decimal separator.</extracomment>
+        <translation>o paso en centímetros, un número de %1 en diante</translation>
+    </message>
+    <message>
+        <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
+        <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
+        <translation>%1 «%2» non é un número enteiro de centésimas: as alturas lense ao centésimo de centímetro; escriba %3 ou %4</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,10 @@ class Window:
         return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
     def row_at(self, height):
-        """The row whose reading is that text ("50"), or None."""
+        """The row whose reading is that height ("50" finds "50.00"), or None."""
         t = self.table()
         for r in range(t.nRows):
-            if t.getAccessibleAt(r, 0).name == height:
+            if float(t.getAccessibleAt(r, 0).name) == float(height):
                 return self.row(r)
         return None
 
@@ -316,7 +316,7 @@ def case_csv(config):
     w = p.window
     type_klopper(w)
     w.type_into("s", "Paso (cm)", "2.5")
-    wait_for("rows every 2.5 cm", lambda: w.table().nRows > 1 and w.row(1)[0] == "2.5", 5)
+    wait_for("rows every 2.5 cm", lambda: w.table().nRows > 1 and w.row(1)[0] == "2.50", 5)
     folder = os.path.join(WORK, "csv")
     os.mkdir(folder)
     saved, wanted = f"{folder}/guardada.csv", f"{folder}/orden.csv"

@@ -20,15 +20,12 @@ namespace Output {
 // line it refuses, and the result says whether every line went.
 bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
               const std::function<bool(std::string_view)> &write);
-QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm);
 
 // Any other tank's table as CSV: first a line "# " with the tank it describes (heads and their
 // depth, length, diameter, tilt and dip point), then as above, heights in centimetres to the
 // hundredth.
 bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
                   std::int64_t stepHundredths, const std::function<bool(std::string_view)> &write);
-QByteArray tankCsv(const core::Tank &tank, const core::RowSource &source,
-                   std::int64_t stepHundredths);
 
 // Why `path` cannot be written to, or nothing: a folder, a place the file cannot be made in, or
 // a special file that takes no table (a block device, a socket).

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
-#include "options.h"
 #include "reasons.h"
 #include "strapping.h"
 #include "strappingsheet.h"
 #include "tanktable.h"
+#include "typing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,17 +40,6 @@ bool writeRows(const core::RowSource &source, std::int64_t stepHundredths, const
         written = written && write(text.append("\r\n"));
     });
     return written;
-}
-
-// The lines collected into one buffer.
-QByteArray collected(const std::function<bool(const std::function<bool(std::string_view)> &)> &rows)
-{
-    QByteArray out;
-    rows([&out](std::string_view line) {
-        out.append(line.data(), qsizetype(line.size()));
-        return true;
-    });
-    return out;
 }
 
 // What stands at the path once links are followed, or nothing.
@@ -131,12 +120,6 @@ bool writeCsv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm
     return writeRows(core::capsuleRows(lengthM, diameterCm), std::int64_t(stepCm) * 100, {}, write);
 }
 
-QByteArray csv(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm)
-{
-    return collected(
-        [&](const auto &write) { return writeCsv(lengthM, diameterCm, stepCm, write); });
-}
-
 bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
                   std::int64_t stepHundredths, const std::function<bool(std::string_view)> &write)
 {
@@ -144,13 +127,6 @@ bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
         "# " + tankDescription(tank, QStringLiteral(".")).join(QStringLiteral("; ")).toStdString() +
         "\r\n";
     return writeRows(source, stepHundredths, about, write);
-}
-
-QByteArray tankCsv(const core::Tank &tank, const core::RowSource &source,
-                   std::int64_t stepHundredths)
-{
-    return collected(
-        [&](const auto &write) { return writeTankCsv(tank, source, stepHundredths, write); });
 }
 
 QString unwritable(const QString &path)
@@ -177,12 +153,12 @@ QString unwritable(const QString &path)
     if (folder.exists() && !folder.isDir()) {
         //: Why a file cannot be written: %1 is the path of the folder the file should be in.
         return QCoreApplication::translate("Output", "%1 no es una carpeta")
-            .arg(Options::shownPath(folder.filePath()));
+            .arg(Typing::shownPath(folder.filePath()));
     }
     if (!folder.isDir()) {
         //: Why a file cannot be written: %1 is the path of the folder the file should be in.
         return QCoreApplication::translate("Output", "no existe la carpeta %1")
-            .arg(Options::shownPath(folder.filePath()));
+            .arg(Typing::shownPath(folder.filePath()));
     }
     return {};
 }

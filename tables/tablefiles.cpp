@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tablefiles.h"
+
+#include "output.h"
+#include "regional.h"
+#include "strapping.h"
+#include "strappingsheet.h"
+
+#include <algorithm>
+
+namespace TableFiles {
+
+namespace {
+// The window's tank at whole centimetres keeps the window's own sheet.
+bool windowTable(const core::DescribedTank &t)
+{
+    return t.capsule && t.stepHundredths % 100 == 0;
+}
+
+// Its step in centimetres: any step beyond the diameter gives the same two rows.
+std::int32_t wholeCentimetres(const core::DescribedTank &t)
+{
+    return std::int32_t(std::min<std::int64_t>(t.stepHundredths / 100, t.diameterCm));
+}
+} // namespace
+
+StrappingPages pages(const core::DescribedTank &t)
+{
+    const QString separator = Regional::decimalSeparator();
+    if (windowTable(t)) {
+        return {t.lengthM, t.diameterCm, wholeCentimetres(t), separator};
+    }
+    return {tankSheet(t.tank, core::tableRows(t), t.stepHundredths, separator), separator};
+}
+
+bool writeCsv(const core::DescribedTank &t, const std::function<bool(std::string_view)> &write)
+{
+    return windowTable(t)
+               ? Output::writeCsv(t.lengthM, t.diameterCm, wholeCentimetres(t), write)
+               : Output::writeTankCsv(t.tank, core::tableRows(t), t.stepHundredths, write);
+}
+
+QByteArray csv(const core::DescribedTank &t)
+{
+    QByteArray out;
+    writeCsv(t, [&out](std::string_view line) {
+        out.append(line.data(), qsizetype(line.size()));
+        return true;
+    });
+    return out;
+}
+
+QByteArray pdf(const core::DescribedTank &t)
+{
+    return pages(t).pdf(StrappingPages::a4());
+}
+
+} // namespace TableFiles

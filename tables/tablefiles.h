@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "strappingpages.h"
+#include "tankdescription.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <string_view>
+
+// A described tank's strapping table as the files a person takes away, made the same way by the
+// commands and by the windows: the window's own routine and texts for its tank at whole
+// centimetres, the tank engine otherwise.
+namespace TableFiles {
+
+// The printable pages, numbers written with the locale's separator.
+StrappingPages pages(const core::DescribedTank &t);
+
+// The table as CSV, a line at a time to `write`, until it refuses one; whether every line went.
+bool writeCsv(const core::DescribedTank &t, const std::function<bool(std::string_view)> &write);
+
+// The table as a file's bytes: CSV (as Output writes it) or PDF (A4).
+QByteArray csv(const core::DescribedTank &t);
+QByteArray pdf(const core::DescribedTank &t);
+
+} // namespace TableFiles
