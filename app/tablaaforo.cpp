@@ -387,15 +387,24 @@ bool TablaAforo::showsEarlierTank() const
 void TablaAforo::showEarlierTank(bool earlier)
 {
     m_earlierNote->setVisible(earlier);
-    for (QWidget *shown : std::initializer_list<QWidget *>{m_sketch, m_view, m_curve}) {
-        if (earlier && shown->graphicsEffect() == nullptr) {
-            auto *dim = new QGraphicsOpacityEffect(shown);
+    for (QWidget *drawn : std::initializer_list<QWidget *>{m_sketch, m_curve}) {
+        if (earlier && drawn->graphicsEffect() == nullptr) {
+            auto *dim = new QGraphicsOpacityEffect(drawn);
             dim->setOpacity(0.35);
-            shown->setGraphicsEffect(dim);
+            drawn->setGraphicsEffect(dim);
         } else if (!earlier) {
-            shown->setGraphicsEffect(nullptr);
+            drawn->setGraphicsEffect(nullptr);
         }
     }
+    // A scrolled view paints through an opacity effect in pieces: its figures are greyed instead,
+    // and it stays usable.
+    QPalette palette = QApplication::palette(m_view);
+    if (earlier) {
+        const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+        palette.setColor(QPalette::Active, QPalette::Text, grey);
+        palette.setColor(QPalette::Inactive, QPalette::Text, grey);
+    }
+    m_view->setPalette(palette);
     m_view->setAccessibleDescription(earlier ? m_earlierNote->text() : QString());
 }
 
@@ -409,10 +418,14 @@ void TablaAforo::showUsualDepth()
     if (m_depthTyped && rule != core::DepthRule::Implied) {
         return;
     }
-    const long double shown = core::shownDepth(t.heads, FormReading::diameterOf(t));
+    // A shape's own depth is for reading, to the hundredth; a usual one is taken as shown.
+    long double shown = core::shownDepth(t.heads, FormReading::diameterOf(t));
+    if (rule == core::DepthRule::Implied) {
+        shown = std::round(shown * 100) / 100;
+    }
     depth->setText(std::isnan(double(shown))
                        ? QString()
-                       : shownNumber(QString::number(double(shown), 'g', 10)));
+                       : shownNumber(QString::number(double(shown), 'g', 12)));
 }
 
 // Heads that need a depth start with a quarter of the diameter, so that browsing the shapes

@@ -46,6 +46,11 @@ private slots:
     void everyFieldAtFaultSaysWhy();
     void nothingIsWrittenWhileAFieldIsRefused();
     void settingsKeepTheAcceptedTankInAnyLocale();
+    void depthBelongsToTheHeadsItWasTypedFor();
+    void aRefusedFieldMarksTheTankShownAsEarlier();
+    void reasonsNameTheRealBound_data();
+    void reasonsNameTheRealBound();
+    void oneNumberOfDecimalsDownTheHeights();
     void tabLeavesTheTable();
     void markedRowStaysInView();
 };
@@ -506,6 +511,150 @@ void tst_TablaAforo::markedRowStaysInView()
     w.setTexts(tankTexts("1", "10000"));
     QCOMPARE(w.model()->markedRow(), 5000);
     QTRY_VERIFY2(std::abs(centreRow() - 5000) <= 2, qPrintable(QString::number(centreRow())));
+}
+
+// Browsing the shapes never leaves one head's depth on another: Cónicos fills 47,5 for 190 cm,
+// and after a new diameter of 123,5 the elliptical heads take their own quarter of it.
+void tst_TablaAforo::depthBelongsToTheHeadsItWasTypedFor()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("3.05", "190"));
+    auto *heads = w.findChild<QComboBox *>();
+    QLineEdit *depth = field(w, "Profundidad del fondo (cm)");
+    QLineEdit *diameter = field(w, "Diámetro (cm)");
+    heads->setFocus();
+    const auto choose = [&](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(heads, key);
+        }
+    };
+    choose(Qt::Key_Down, 3);
+    QCOMPARE(heads->currentText(), QString("Cónicos"));
+    QCOMPARE(depth->text(), QString("47.5"));
+    choose(Qt::Key_Down, 2);
+    QCOMPARE(heads->currentText(), QString("Klöpper (DIN 28011)"));
+    QVERIFY(!depth->isEnabled());
+    QCOMPARE(depth->text(), QString("36.82")); // the head's own, to the hundredth, not the cone's
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "123.5");
+    choose(Qt::Key_Up, 3);
+    QCOMPARE(heads->currentText(), QString("Elípticos"));
+    QCOMPARE(depth->text(), QString("30.875"));
+    const int last = w.model()->rowCount() - 1;
+    // The oracle: the litres of a 2:1 semi-ellipsoid head and a cylinder, by their textbook
+    // formulas (two heads make one ellipsoid of volume 4/3 π R² a).
+    const double R = 0.6175, a = 0.30875, L = 3.05;
+    const double litres =
+        (std::numbers::pi * R * R * L + 4.0 / 3 * std::numbers::pi * R * R * a) * 1000;
+    QCOMPARE(w.model()->text(last, StrappingModel::Litres), QString::number(litres, 'f', 2));
+    QCOMPARE(w.model()->text(last, StrappingModel::Litres), QString("4146.76"));
+    // A typed depth stays with its heads through a change of diameter; the usual one follows it.
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "1235");
+    QCOMPARE(depth->text(), QString("308.75"));
+    depth->selectAll();
+    QTest::keyClicks(depth, "20");
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "100");
+    QCOMPARE(depth->text(), QString("20"));
+    QCOMPARE(double(w.table().tank.depth), 0.2);
+    // The settings keep no depth the heads did not take.
+    choose(Qt::Key_Down, 3);
+    QCOMPARE(heads->currentText(), QString("Klöpper (DIN 28011)"));
+    QCOMPARE(w.texts().depth, QString());
+}
+
+// While a field is refused the sketch, table and curve still show the last tank accepted: the
+// window says so, where a "1" typed before "e3" once showed a 1 m tank as if it were the form's.
+void tst_TablaAforo::aRefusedFieldMarksTheTankShownAsEarlier()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("2", "100"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *note = w.findChild<QLabel *>("anterior");
+    QVERIFY(note);
+    QVERIFY(!w.showsEarlierTank());
+    QLineEdit *length = field(w, "Longitud (m)");
+    length->selectAll();
+    QTest::keyClick(length, Qt::Key_1);
+    QVERIFY(!w.showsEarlierTank());
+    QCOMPARE(double(w.sketch()->tank().length), 1.0);
+    QTest::keyClicks(length, "e3");
+    QVERIFY(w.showsEarlierTank());
+    QVERIFY(note->isVisible());
+    QVERIFY(w.sketch()->graphicsEffect() != nullptr);
+    QCOMPARE(w.view()->accessibleDescription(), note->text());
+    length->selectAll();
+    QTest::keyClicks(length, "1000");
+    QVERIFY(!w.showsEarlierTank());
+    QVERIFY(w.sketch()->graphicsEffect() == nullptr);
+    QCOMPARE(double(w.sketch()->tank().length), 1000.0);
+}
+
+void tst_TablaAforo::reasonsNameTheRealBound_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("says"); // empty: accepted
+    QTest::newRow("a diameter of 10^12 cm is too large, not too small")
+        << int(Field::Diameter) << "1000000000000"
+        << "mil billones";
+    QTest::newRow("a length of 10^13 m") << int(Field::Length) << "10000000000000"
+                                         << "mil billones";
+    QTest::newRow("a signed decimal length") << int(Field::Length) << "+2.35"
+                                             << "";
+    QTest::newRow("a slope with its percent sign") << int(Field::Slope) << "3%"
+                                                   << "";
+    QTest::newRow("a step between hundredths") << int(Field::Step) << "0.015"
+                                               << "escriba 0.01 o 0.02";
+}
+
+// Typed a key at a time into the real form: the reason said is the bound passed.
+void tst_TablaAforo::reasonsNameTheRealBound()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+    TablaAforo w;
+    w.setTexts(tankTexts("3.05", "190"));
+    const QString names[] = {
+        "Longitud (m)",    "Diámetro (cm)",       "",         "Profundidad del fondo (cm)",
+        "Inclinación (%)", "Punto de medida (m)", "Paso (cm)"};
+    QLineEdit *edit = ::field(w, names[field]);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(w.refusal(Field::Length).isEmpty() && w.refusal(Field::Diameter).isEmpty() &&
+                 w.refusal(Field::Slope).isEmpty() && w.refusal(Field::Step).isEmpty(),
+             says.isEmpty());
+    if (!says.isEmpty()) {
+        QVERIFY2(w.refusal(Field(field)).contains(says), qPrintable(w.refusal(Field(field))));
+        QVERIFY(!w.refusal(Field(field)).contains("mayor que 0"));
+    }
+}
+
+// "0,1" beside "0,12", "178,8" beside "178,81": every height is written with the decimals the
+// column needs, the step's or the last reading's.
+void tst_TablaAforo::oneNumberOfDecimalsDownTheHeights()
+{
+    TablaAforo w;
+    FormReading::Texts t = tankTexts("3", "190", core::Heads::Klopper);
+    t.step = "0.02";
+    w.setTexts(t);
+    const StrappingModel *m = w.model();
+    QCOMPARE(m->text(5, StrappingModel::Height), QString("0.10"));
+    QCOMPARE(m->text(6, StrappingModel::Height), QString("0.12"));
+    t.step = "2.5";
+    w.setTexts(t);
+    QCOMPARE(m->text(0, StrappingModel::Height), QString("0.0"));
+    QCOMPARE(m->text(2, StrappingModel::Height), QString("5.0"));
+    QCOMPARE(m->text(m->rowCount() - 1, StrappingModel::Height), QString("190.0"));
+    t.slope = "2";
+    w.setTexts(t);
+    const QString top = m->text(m->rowCount() - 1, StrappingModel::Height);
+    QCOMPARE(top.section('.', 1).size(), 2); // a tilted tank's top reading has hundredths
+    QCOMPARE(m->text(2, StrappingModel::Height), QString("5.00"));
 }
 
 QTEST_MAIN(tst_TablaAforo)

@@ -425,7 +425,65 @@ def case_reopen(config):
     again.close()
 
 
+def walk_heads(w, key, times, item):
+    """Alt+F to the heads, then Up or Down that many times, as a user browses the shapes."""
+    w.focus()
+    xdotool("key", "alt+f")
+    wait_for("the focus in the heads after Alt+F",
+             lambda: w.focused(w.get(pyatspi.ROLE_COMBO_BOX)), 5)
+    for _ in range(times):
+        xdotool("key", key)
+    wait_for(f"the heads {item!r}", lambda: w.heads() == item, 5)
+
+
+def case_form(config):
+    """The form typed key by key: a depth stays with its heads, a refused field marks what is
+    shown as the last accepted tank, and each reason names the bound that was passed."""
+    p = Program("tabla", config=config)
+    w = p.window
+    depth = "Profundidad del fondo (cm)"
+    w.type_into("l", "Longitud (m)", "3.05")
+    w.type_into("d", "Diámetro (cm)", "190")
+    walk_heads(w, "Down", 3, "Cónicos")
+    wait_for("a cone's usual depth, a quarter of 190 cm", lambda: w.text(depth) == "47.5", 5)
+    walk_heads(w, "Down", 2, "Klöpper (DIN 28011)")
+    wait_for("the Klöpper heads' own depth", lambda: w.text(depth) == "36.82", 5)
+    expect("depth for Klöpper heads enabled", False, w.enabled(depth))
+    w.type_into("d", "Diámetro (cm)", "123.5")
+    walk_heads(w, "Up", 3, "Elípticos")
+    wait_for("an elliptical head's own quarter of 123.5 cm", lambda: w.text(depth) == "30.875", 5)
+    wanted = command("aforo", "-l", "3.05", "-d", "123.5", "-f", "eliptico").splitlines()[-1]
+    wait_for(f"the full tank as aforo has it ({wanted})",
+             lambda: w.row(-1)[:3] == wanted.split(","), 5)
+
+    note = "El dibujo, la tabla y la curva son los del último depósito válido"
+    # "1" is a tank of its own; "1e" and "1e3" are refused, and the 1 m tank stays, said to be
+    # the last one accepted.
+    w.type_into("l", "Longitud (m)", "1e3")
+    wait_for("the note that the table is the last accepted tank's", lambda: w.find(
+        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)), 5)
+    shown = command("aforo", "-l", "1", "-d", "123.5", "-f", "eliptico").splitlines()[-1]
+    expect("the full tank shown under the note", shown.split(","), w.row(-1)[:3])
+    expect("the table's description", True,
+           w.get(pyatspi.ROLE_TABLE, TITLE).description.startswith(note))
+    screenshot()
+    w.type_into("l", "Longitud (m)", "3.05")
+    wait_for("the note to go", lambda: w.find(
+        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)) is None, 5)
+
+    for mnemonic, name, typed, says in [
+            ("d", "Diámetro (cm)", "1000000000000", "mil billones"),
+            ("s", "Paso (cm)", "0.015", "escriba 0.01 o 0.02")]:
+        w.type_into(mnemonic, name, typed)
+        reason = wait_for(f"the reason for {typed!r}",
+                          lambda: w.field(name).description or None, 5)
+        if says not in reason or "mayor que 0" in reason:
+            raise Failure(f"{name} {typed!r} is refused with {reason!r}, not with {says!r}")
+    p.close()
+
+
 CASES = {
+    "form": case_form,
     "ctrlp": case_ctrlp,
     "klopper": case_klopper,
     "refused": case_refused,
