@@ -191,6 +191,8 @@ QWidget *TablaAforo::makeForm()
         label->setBuddy(field);
         auto *reason = new QLabel;
         reason->setWordWrap(true);
+        // Room the layout leaves over goes below the reason, never between it and its field.
+        reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         reason->setObjectName(QStringLiteral("motivo"));
         QPalette palette = reason->palette();
         palette.setColor(QPalette::WindowText, QColor(190, 0, 0));
@@ -546,7 +548,7 @@ void TablaAforo::centreMarkedRow()
 // asks for its height at its own width.
 void TablaAforo::fitHeight(QLabel *reason)
 {
-    reason->setMinimumHeight(reason->heightForWidth(reason->width()));
+    reason->setMinimumHeight(std::max(reason->heightForWidth(reason->width()), 0));
 }
 
 bool TablaAforo::eventFilter(QObject *watched, QEvent *event)

@@ -51,6 +51,7 @@ private slots:
     void reasonsNameTheRealBound_data();
     void reasonsNameTheRealBound();
     void oneNumberOfDecimalsDownTheHeights();
+    void aReasonStandsRightUnderItsField();
     void tabLeavesTheTable();
     void markedRowStaysInView();
 };
@@ -655,6 +656,39 @@ void tst_TablaAforo::oneNumberOfDecimalsDownTheHeights()
     const QString top = m->text(m->rowCount() - 1, StrappingModel::Height);
     QCOMPARE(top.section('.', 1).size(), 2); // a tilted tank's top reading has hundredths
     QCOMPARE(m->text(2, StrappingModel::Height), QString("5.00"));
+}
+
+// A shorter reason after a longer one starts right under its field, with no blank line above it.
+void tst_TablaAforo::aReasonStandsRightUnderItsField()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("1", "100"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLineEdit *diameter = field(w, "Diámetro (cm)");
+    for (const char *typed : {"1000000000000", "0"}) {
+        diameter->selectAll();
+        QTest::keyClicks(diameter, typed);
+        QCoreApplication::processEvents();
+    }
+    QLabel *reason = nullptr;
+    for (QLabel *r : w.findChildren<QLabel *>("motivo")) {
+        reason = r->isVisible() ? r : reason;
+    }
+    QVERIFY(reason);
+    QVERIFY(reason->text().contains("mayor que 0"));
+    const QImage drawn = reason->grab().toImage();
+    int firstInk = -1;
+    for (int y = 0; y < drawn.height() && firstInk < 0; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qRed(drawn.pixel(x, y)) > qGreen(drawn.pixel(x, y)) + 60) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    QVERIFY2(firstInk >= 0 && firstInk < reason->fontMetrics().height() / 2,
+             qPrintable(QString("the reason's first ink at %1 px").arg(firstInk)));
 }
 
 QTEST_MAIN(tst_TablaAforo)
