@@ -16,25 +16,58 @@
 
 namespace TankOptions {
 
-// The descriptions are shown nowhere (the help is CommandLine's), and are not translated.
-const QCommandLineOption kLength({QStringLiteral("l"), QStringLiteral("longitud")},
-                                 QStringLiteral("longitud en metros"), QStringLiteral("L"));
-const QCommandLineOption kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
-                                   QStringLiteral("diámetro en centímetros"), QStringLiteral("D"));
+namespace {
+QString marked(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+// The values' names and the descriptions are the help's; %1 in a description is filled from the
+// table of the heads or the limits (descriptionOf).
+const QCommandLineOption kLength(
+    {QStringLiteral("l"), QStringLiteral("longitud")},
+    marked(QT_TRANSLATE_NOOP("Help",
+                             "longitud del cilindro entre los fondos, en metros (0: una esfera)")),
+    //: The name of a value in the help: a length.
+    marked(QT_TRANSLATE_NOOP("Help", "L")));
+const QCommandLineOption
+    kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
+              marked(QT_TRANSLATE_NOOP("Help", "diámetro interior, en centímetros")),
+              //: The name of a value in the help: a diameter.
+              marked(QT_TRANSLATE_NOOP("Help", "D")));
 const QCommandLineOption kHeads({QStringLiteral("f"), QStringLiteral("fondos")},
-                                QStringLiteral("forma de los fondos"), QStringLiteral("TIPO"));
-const QCommandLineOption kDepth(QStringLiteral("profundidad"),
-                                QStringLiteral("profundidad de cada fondo, en centímetros"),
-                                QStringLiteral("CM"));
-const QCommandLineOption kSlope({QStringLiteral("i"), QStringLiteral("inclinacion")},
-                                QStringLiteral("inclinación en tanto por ciento"),
-                                QStringLiteral("P"));
-const QCommandLineOption kDipPoint(QStringLiteral("punto"),
-                                   QStringLiteral("punto de medida, en metros desde el fondo "
-                                                  "izquierdo"),
-                                   QStringLiteral("M"));
-const QCommandLineOption kStep({QStringLiteral("p"), QStringLiteral("paso")},
-                               QStringLiteral("paso en centímetros"), QStringLiteral("PASO"));
+                                //: %1 lists the words the option takes, typed as they are.
+                                marked(QT_TRANSLATE_NOOP("Help", "forma de los fondos: %1")),
+                                //: The name of a value in the help: a kind of heads.
+                                marked(QT_TRANSLATE_NOOP("Help", "TIPO")));
+const QCommandLineOption
+    kDepth(QStringLiteral("profundidad"),
+           //: %1 lists the heads that need a depth, %2 those that take one if given, as
+           //: "conico y casquete (hasta D/2)" and "eliptico (D/4 si no se da)".
+           marked(QT_TRANSLATE_NOOP("Help", "profundidad de cada fondo, en centímetros: "
+                                            "obligatoria en %1, opcional en %2")),
+           //: The name of a value in the help: centimetres.
+           marked(QT_TRANSLATE_NOOP("Help", "CM")));
+const QCommandLineOption
+    kSlope({QStringLiteral("i"), QStringLiteral("inclinacion")},
+           //: %1 is the steepest slope, 10; P is the name of the value, as translated.
+           marked(QT_TRANSLATE_NOOP("Help", "inclinación en tanto por ciento, de -%1 a %1: con "
+                                            "P positivo el fondo izquierdo es el más bajo")),
+           //: The name of a value in the help: a percentage.
+           marked(QT_TRANSLATE_NOOP("Help", "P")));
+const QCommandLineOption
+    kDipPoint(QStringLiteral("punto"),
+              marked(QT_TRANSLATE_NOOP("Help", "dónde está la varilla, en metros desde el fondo "
+                                               "izquierdo, sobre el fondo del cilindro (en el "
+                                               "medio si no se indica)")),
+              //: The name of a value in the help: metres.
+              marked(QT_TRANSLATE_NOOP("Help", "M")));
+const QCommandLineOption
+    kStep({QStringLiteral("p"), QStringLiteral("paso")},
+          marked(QT_TRANSLATE_NOOP("Help", "paso de la tabla, en centímetros")),
+          //: The name of a value in the help: a step.
+          marked(QT_TRANSLATE_NOOP("Help", "PASO")));
 
 namespace {
 using core::Fault;
@@ -204,6 +237,71 @@ std::optional<core::Heads> headsFrom(const QCommandLineParser &parser, QString &
     return std::nullopt;
 }
 } // namespace
+
+namespace {
+QString help(const char *text)
+{
+    return QCoreApplication::translate("Help", text);
+}
+
+// "a, b y c", or with `last` "o" "a, b o c".
+QString listed(const QStringList &items, const char *last)
+{
+    if (items.size() < 2) {
+        return items.value(0);
+    }
+    return QCoreApplication::translate("Help", last)
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// "D/4" for a quarter of the diameter.
+QString ofDiameter(long double fraction)
+{
+    return QStringLiteral("D/%1").arg(double(1 / fraction));
+}
+} // namespace
+
+QString descriptionOf(const QCommandLineOption &option)
+{
+    const QString text = help(option.description().toUtf8().constData());
+    if (option.names() == kHeads.names()) {
+        QStringList words;
+        for (const core::HeadsKind &kind : core::allHeads()) {
+            const QString word = QString::fromUtf8(kind.word.data(), qsizetype(kind.word.size()));
+            words << (kind.standard.empty()
+                          ? word
+                          : QStringLiteral("%1 (%2)").arg(
+                                word, QString::fromUtf8(kind.standard.data(),
+                                                        qsizetype(kind.standard.size()))));
+        }
+        //: How the last of a list of choices joins the others: "a, b o c".
+        return text.arg(listed(words, QT_TRANSLATE_NOOP("Help", "%1 o %2")));
+    }
+    if (option.names() == kDepth.names()) {
+        QStringList needed, taken;
+        for (const core::HeadsKind &kind : core::allHeads()) {
+            const QString word = QString::fromUtf8(kind.word.data(), qsizetype(kind.word.size()));
+            if (kind.depth == core::DepthRule::Required) {
+                needed << (std::isfinite(double(kind.mostDepth))
+                               //: A head that takes a depth no deeper than %2 ("D/2").
+                               ? help(QT_TRANSLATE_NOOP("Help", "%1 (hasta %2)"))
+                                     .arg(word, ofDiameter(kind.mostDepth))
+                               : word);
+            } else if (kind.depth == core::DepthRule::Optional) {
+                //: A head whose depth is %2 ("D/4") unless one is given.
+                taken << help(QT_TRANSLATE_NOOP("Help", "%1 (%2 si no se da)"))
+                             .arg(word, ofDiameter(kind.usualDepth));
+            }
+        }
+        //: How the last of a list joins the others: "a, b y c".
+        const char *both = QT_TRANSLATE_NOOP("Help", "%1 y %2");
+        return text.arg(listed(needed, both), listed(taken, both));
+    }
+    if (option.names() == kSlope.names()) {
+        return text.arg(double(core::kMostSlope));
+    }
+    return text;
+}
 
 QList<QCommandLineOption> all()
 {

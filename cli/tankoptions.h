@@ -30,6 +30,10 @@ QList<QCommandLineOption> all();
 std::optional<core::DescribedTank> read(const QCommandLineParser &parser, QString &refusal,
                                         bool table = false);
 
+// The option's description in the help, in the user's language, with the heads and limits it
+// names; any option's.
+QString descriptionOf(const QCommandLineOption &option);
+
 // The heads' name on the command line, without accents ("klopper").
 QString headsName(core::Heads heads);
 

@@ -34,10 +34,11 @@ enum class DepthRule { Implied, Optional, Required };
 struct HeadsKind
 {
     Heads heads;
-    std::string_view word;  // on the command line and in the settings, without accents
-    const char *label;      // in a list of shapes ("Klöpper (DIN 28011)"), context "Heads"
-    const char *shortLabel; // after "fondos" in a printed heading ("Klöpper"), context "Heads"
-    const char *phrase;     // describing the tank, %1 the depth in cm, context "Heads"
+    std::string_view word;     // on the command line and in the settings, without accents
+    std::string_view standard; // the norm that defines the shape, if one does ("DIN 28011")
+    const char *label;         // in a list of shapes ("Klöpper (DIN 28011)"), context "Heads"
+    const char *shortLabel;    // after "fondos" in a printed heading ("Klöpper"), context "Heads"
+    const char *phrase;        // describing the tank, %1 the depth in cm, context "Heads"
     DepthRule depth;
     // In diameters, for the heads whose depth is given: the depth taken (optional) or offered
     // (required) when none is typed, and the deepest one a head may have.

@@ -2,6 +2,7 @@
 // The program's commands, run as a user runs them: the real program in a process of its own,
 // with no display. Their figures are checked against the window's own routine.
 #include "deposito.h"
+#include "heads.h"
 #include "program.h"
 #include "regional.h"
 #include "strapping.h"
@@ -48,6 +49,8 @@ private slots:
     void csvFileIsTheStandardOutput();
     void pdfHasTheTitleTheCapacityAndEveryRow();
     void helpAndVersion();
+    void helpListsEveryOptionFromItsDeclaration_data();
+    void helpListsEveryOptionFromItsDeclaration();
     void optionsWithoutACommandAreRefused_data();
     void optionsWithoutACommandAreRefused();
     void windowNeedsAReachableDisplay_data();
@@ -424,6 +427,38 @@ void tst_CommandLine::helpAndVersion()
         QVERIFY2(help.out.contains(word), word);
     }
     QCOMPARE(run({"aforo", "--help"}).out, help.out);
+}
+
+void tst_CommandLine::helpListsEveryOptionFromItsDeclaration_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"es", "ca", "gl", "eu", "pt", "en"}) {
+        QTest::newRow(language) << language;
+    }
+}
+
+// In every language the help names every head a command takes, every option once, and keeps its
+// lines within 90 columns: the lines are made from the options' own declarations.
+void tst_CommandLine::helpListsEveryOptionFromItsDeclaration()
+{
+    QFETCH(QString, language);
+    const Run help = run({"--help"}, "es_ES.UTF-8", {{"LANGUAGE", language}});
+    QCOMPARE(help.status, 0);
+    for (const QString &line : help.out.split('\n')) {
+        QVERIFY2(line.size() <= 90, qPrintable(line));
+    }
+    for (const core::HeadsKind &kind : core::allHeads()) {
+        QVERIFY2(help.out.contains(QString::fromUtf8(kind.word.data(), kind.word.size())),
+                 kind.label);
+    }
+    for (const char *option : {"--longitud", "--diametro", "--altura", "--fondos", "--profundidad",
+                               "--inclinacion", "--punto", "--paso", "--salida", "--volumen",
+                               "--cada", "--help", "--version"}) {
+        QCOMPARE(help.out.count(QString(" %1 ").arg(option)) +
+                     help.out.count(QString(" %1\n").arg(option)),
+                 1);
+    }
+    QVERIFY(help.out.contains(" -10")); // the steepest slope, from its one declaration
 }
 
 void tst_CommandLine::optionsWithoutACommandAreRefused_data()

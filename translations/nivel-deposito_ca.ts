@@ -60,55 +60,6 @@ dipòsit. Les altres ordres treballen sense pantalla:</translation>
       els centímetres a l&apos;altra vora</translation>
     </message>
     <message>
-        <source>Opciones (números con punto o con el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Opcions (nombres amb punt o amb el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindre entre els fons, en metres (0: una esfera)
-  -d, --diametro D      diàmetre interior, en centímetres
-  -a, --altura H        altura que marca la vareta, en centímetres</translation>
-    </message>
-    <message>
-        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
-                        radio); eliptico la toma si se da (D/4 si no)
-  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
-                        fondo izquierdo es el más bajo
-      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
-                        el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
-        <translation>DIPÒSIT (semiesfèric i sense inclinació si no s&apos;indica):
-  -f, --fondos TIPUS    semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profunditat de cada fons: la necessiten conico i casquete (fins
-                        al radi); eliptico la fa servir si es dona (D/4 si no)
-  -i, --inclinacion P   inclinació en percentatge, de -10 a 10: amb P positiu el fons
-                        esquerre és el més baix
-      --punto M         on és la vareta, en metres des del fons esquerre, sobre el fons
-                        del cilindre (al mig si no s&apos;indica)</translation>
-    </message>
-    <message>
-        <source>Opciones de las órdenes:
-  -p, --paso PASO       paso de la tabla, en centímetros
-  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros
-      --cada LITROS     litros entre dos marcas de la varilla
-  -h, --help            muestra esta ayuda
-      --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Opcions de les ordres:
-  -p, --paso PAS        pas de la taula, en centímetres
-  -o, --salida FITXER   fitxer de la taula, .csv o .pdf
-  -v, --volumen LITRES  volum en litres
-      --cada LITRES     litres entre dues marques de la vareta
-  -h, --help            mostra aquesta ajuda
-      --version         mostra la versió</translation>
-    </message>
-    <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
         <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
@@ -442,6 +393,146 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <message>
         <source>ASME (100-6)</source>
         <translation>ASME (100-6)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Opciones (números con punto o con el separador decimal del sistema):</source>
+        <translation>Opcions (nombres amb punt o amb el separador decimal del sistema):</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The name of a value in the help: a length.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>longitud del cilindro entre los fondos, en metros (0: una esfera)</source>
+        <translation>longitud del cilindre entre els fons, en metres (0: una esfera)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The name of a value in the help: a diameter.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>diámetro interior, en centímetros</source>
+        <translation>diàmetre interior, en centímetres</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The name of a value in the help: a height.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>altura que marca la varilla, en centímetros</source>
+        <translation>altura que marca la vareta, en centímetres</translation>
+    </message>
+    <message>
+        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):</source>
+        <extracomment>DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
+        <translation>DIPÒSIT (semiesfèric i sense inclinació si no s&apos;indica):</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <extracomment>The name of a value in the help: a kind of heads.</extracomment>
+        <translation>TIPUS</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <extracomment>The name of a value in the help: centimetres.</extracomment>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The name of a value in the help: a percentage.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The name of a value in the help: metres.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>dónde está la varilla, en metros desde el fondo izquierdo, sobre el fondo del cilindro (en el medio si no se indica)</source>
+        <translation>on és la vareta, en metres des del fons esquerre, sobre el fons del cilindre (al mig si no s&apos;indica)</translation>
+    </message>
+    <message>
+        <source>Opciones de las órdenes:</source>
+        <translation>Opcions de les ordres:</translation>
+    </message>
+    <message>
+        <source>PASO</source>
+        <extracomment>The name of a value in the help: a step.</extracomment>
+        <translation>PAS</translation>
+    </message>
+    <message>
+        <source>paso de la tabla, en centímetros</source>
+        <translation>pas de la taula, en centímetres</translation>
+    </message>
+    <message>
+        <source>FICHERO</source>
+        <extracomment>The name of a value in the help: a file.</extracomment>
+        <translation>FITXER</translation>
+    </message>
+    <message>
+        <source>fichero de la tabla, .csv o .pdf</source>
+        <translation>fitxer de la taula, .csv o .pdf</translation>
+    </message>
+    <message>
+        <source>LITROS</source>
+        <extracomment>The name of a value in the help: litres.</extracomment>
+        <translation>LITRES</translation>
+    </message>
+    <message>
+        <source>volumen en litros</source>
+        <translation>volum en litres</translation>
+    </message>
+    <message>
+        <source>litros entre dos marcas de la varilla</source>
+        <translation>litres entre dues marques de la vareta</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>mostra aquesta ajuda</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>mostra la versió</translation>
+    </message>
+    <message>
+        <source>inclinación en tanto por ciento, de -%1 a %1: con P positivo el fondo izquierdo es el más bajo</source>
+        <extracomment>%1 is the steepest slope, 10; P is the name of the value, as translated.</extracomment>
+        <translation>inclinació en percentatge, de -%1 a %1: amb P positiu el fons esquerre és el més baix</translation>
+    </message>
+    <message>
+        <source>forma de los fondos: %1</source>
+        <extracomment>%1 lists the words the option takes, typed as they are.</extracomment>
+        <translation>forma dels fons: %1</translation>
+    </message>
+    <message>
+        <source>profundidad de cada fondo, en centímetros: obligatoria en %1, opcional en %2</source>
+        <extracomment>%1 lists the heads that need a depth, %2 those that take one if given, as &quot;conico y casquete (hasta D/2)&quot; and &quot;eliptico (D/4 si no se da)&quot;.</extracomment>
+        <translation>profunditat de cada fons, en centímetres: obligatòria amb %1, opcional amb %2</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <extracomment>How the last of a list of choices joins the others: &quot;a, b o c&quot;.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>How the last of a list joins the others: &quot;a, b y c&quot;.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 (hasta %2)</source>
+        <translation>%1 (fins a %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 si no se da)</source>
+        <extracomment>A head whose depth is %2 (&quot;D/4&quot;) unless one is given.</extracomment>
+        <translation>%1 (%2 si no es dona)</translation>
     </message>
 </context>
 <context>

@@ -60,55 +60,6 @@ commands work without a display:</translation>
       and the centimetres on the other edge</translation>
     </message>
     <message>
-        <source>Opciones (números con punto o con el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Options (numbers with a full stop or with the system&apos;s decimal separator):
-  -l, --longitud L      length of the cylinder between the heads, in metres (0: a sphere)
-  -d, --diametro D      inside diameter, in centimetres
-  -a, --altura H        height the dipstick reads, in centimetres</translation>
-    </message>
-    <message>
-        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
-                        radio); eliptico la toma si se da (D/4 si no)
-  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
-                        fondo izquierdo es el más bajo
-      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
-                        el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
-        <translation>TANK (hemispherical heads and no slope if not given):
-  -f, --fondos TYPE     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) or asme
-      --profundidad CM  depth of each head: conico and casquete need it (up to the
-                        radius); eliptico takes it if given (D/4 if not)
-  -i, --inclinacion P   slope as a percentage, from -10 to 10: with P positive the
-                        left head is the lower one
-      --punto M         where the dipstick is, in metres from the left head, over
-                        the bottom of the cylinder (in the middle if not given)</translation>
-    </message>
-    <message>
-        <source>Opciones de las órdenes:
-  -p, --paso PASO       paso de la tabla, en centímetros
-  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros
-      --cada LITROS     litros entre dos marcas de la varilla
-  -h, --help            muestra esta ayuda
-      --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Command options:
-  -p, --paso STEP       step of the table, in centimetres
-  -o, --salida FILE     file for the table, .csv or .pdf
-  -v, --volumen LITRES  volume in litres
-      --cada LITRES     litres between two marks on the dipstick
-  -h, --help            show this help
-      --version         show the version</translation>
-    </message>
-    <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
         <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
@@ -442,6 +393,146 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>ASME (100-6)</source>
         <translation>ASME (100-6)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Opciones (números con punto o con el separador decimal del sistema):</source>
+        <translation>Options (numbers with a full stop or with the system&apos;s decimal separator):</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The name of a value in the help: a length.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>longitud del cilindro entre los fondos, en metros (0: una esfera)</source>
+        <translation>length of the cylinder between the heads, in metres (0: a sphere)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The name of a value in the help: a diameter.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>diámetro interior, en centímetros</source>
+        <translation>inside diameter, in centimetres</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The name of a value in the help: a height.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>altura que marca la varilla, en centímetros</source>
+        <translation>height the dipstick reads, in centimetres</translation>
+    </message>
+    <message>
+        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):</source>
+        <extracomment>DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
+        <translation>TANK (hemispherical heads and no slope if not given):</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <extracomment>The name of a value in the help: a kind of heads.</extracomment>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <extracomment>The name of a value in the help: centimetres.</extracomment>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The name of a value in the help: a percentage.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The name of a value in the help: metres.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>dónde está la varilla, en metros desde el fondo izquierdo, sobre el fondo del cilindro (en el medio si no se indica)</source>
+        <translation>where the dipstick is, in metres from the left head, over the bottom of the cylinder (in the middle if not given)</translation>
+    </message>
+    <message>
+        <source>Opciones de las órdenes:</source>
+        <translation>Command options:</translation>
+    </message>
+    <message>
+        <source>PASO</source>
+        <extracomment>The name of a value in the help: a step.</extracomment>
+        <translation>STEP</translation>
+    </message>
+    <message>
+        <source>paso de la tabla, en centímetros</source>
+        <translation>step of the table, in centimetres</translation>
+    </message>
+    <message>
+        <source>FICHERO</source>
+        <extracomment>The name of a value in the help: a file.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>fichero de la tabla, .csv o .pdf</source>
+        <translation>file for the table, .csv or .pdf</translation>
+    </message>
+    <message>
+        <source>LITROS</source>
+        <extracomment>The name of a value in the help: litres.</extracomment>
+        <translation>LITRES</translation>
+    </message>
+    <message>
+        <source>volumen en litros</source>
+        <translation>volume in litres</translation>
+    </message>
+    <message>
+        <source>litros entre dos marcas de la varilla</source>
+        <translation>litres between two marks on the dipstick</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>inclinación en tanto por ciento, de -%1 a %1: con P positivo el fondo izquierdo es el más bajo</source>
+        <extracomment>%1 is the steepest slope, 10; P is the name of the value, as translated.</extracomment>
+        <translation>slope as a percentage, from -%1 to %1: with P positive the left head is the lower one</translation>
+    </message>
+    <message>
+        <source>forma de los fondos: %1</source>
+        <extracomment>%1 lists the words the option takes, typed as they are.</extracomment>
+        <translation>shape of the heads: %1</translation>
+    </message>
+    <message>
+        <source>profundidad de cada fondo, en centímetros: obligatoria en %1, opcional en %2</source>
+        <extracomment>%1 lists the heads that need a depth, %2 those that take one if given, as &quot;conico y casquete (hasta D/2)&quot; and &quot;eliptico (D/4 si no se da)&quot;.</extracomment>
+        <translation>depth of each head, in centimetres: required for %1, optional for %2</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <extracomment>How the last of a list of choices joins the others: &quot;a, b o c&quot;.</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>How the last of a list joins the others: &quot;a, b y c&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 (hasta %2)</source>
+        <translation>%1 (up to %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 si no se da)</source>
+        <extracomment>A head whose depth is %2 (&quot;D/4&quot;) unless one is given.</extracomment>
+        <translation>%1 (%2 if not given)</translation>
     </message>
 </context>
 <context>

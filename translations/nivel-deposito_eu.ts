@@ -60,56 +60,6 @@ inprimatzen duena. Gainerako aginduek pantailarik gabe egiten dute lan:</transla
       adierazten ez bada) eta zentimetroak beste ertzean</translation>
     </message>
     <message>
-        <source>Opciones (números con punto o con el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Aukerak (zenbakiak puntuarekin edo sistemaren bereizle hamartarrarekin):
-  -l, --longitud L         zilindroaren luzera hondoen artean, metrotan (0: esfera bat)
-  -d, --diametro D         barne-diametroa, zentimetrotan
-  -a, --altura H           hagaxkak markatzen duen altuera, zentimetrotan</translation>
-    </message>
-    <message>
-        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
-                        radio); eliptico la toma si se da (D/4 si no)
-  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
-                        fondo izquierdo es el más bajo
-      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
-                        el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
-        <translation>DEPOSITUA (erdiesferikoa eta maldarik gabea, adierazten ez bada):
-  -f, --fondos MOTA        semiesferico, plano, eliptico, conico, casquete, klopper
-                           (DIN 28011), korbbogen (DIN 28013) edo asme
-      --profundidad CM     hondo bakoitzaren sakonera: conico eta casquete motek behar
-                           dute (erradioa gehienez); eliptico motak ematen bada hartzen
-                           du (bestela, D/4)
-  -i, --inclinacion P      malda ehunekotan, -10etik 10era: P positiboa bada, ezkerreko
-                           hondoa da baxuena
-      --punto M            hagaxka non dagoen, metrotan ezkerreko hondotik, zilindroaren
-                           hondoaren gainean (erdian, adierazten ez bada)</translation>
-    </message>
-    <message>
-        <source>Opciones de las órdenes:
-  -p, --paso PASO       paso de la tabla, en centímetros
-  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros
-      --cada LITROS     litros entre dos marcas de la varilla
-  -h, --help            muestra esta ayuda
-      --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Aginduen aukerak:
-  -p, --paso URRATSA       taularen urratsa, zentimetrotan
-  -o, --salida FITXATEGIA  taularen fitxategia, .csv edo .pdf
-  -v, --volumen LITROAK    bolumena litrotan
-      --cada LITROAK       hagaxkaren bi marken arteko litroak
-  -h, --help               laguntza hau erakusten du
-      --version            bertsioa erakusten du</translation>
-    </message>
-    <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
         <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
@@ -443,6 +393,146 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <message>
         <source>ASME (100-6)</source>
         <translation>ASME (100-6)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Opciones (números con punto o con el separador decimal del sistema):</source>
+        <translation>Aukerak (zenbakiak puntuarekin edo sistemaren bereizle hamartarrarekin):</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The name of a value in the help: a length.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>longitud del cilindro entre los fondos, en metros (0: una esfera)</source>
+        <translation>zilindroaren luzera hondoen artean, metrotan (0: esfera bat)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The name of a value in the help: a diameter.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>diámetro interior, en centímetros</source>
+        <translation>barne-diametroa, zentimetrotan</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The name of a value in the help: a height.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>altura que marca la varilla, en centímetros</source>
+        <translation>hagaxkak markatzen duen altuera, zentimetrotan</translation>
+    </message>
+    <message>
+        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):</source>
+        <extracomment>DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
+        <translation>DEPOSITUA (erdiesferikoa eta maldarik gabea, adierazten ez bada):</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <extracomment>The name of a value in the help: a kind of heads.</extracomment>
+        <translation>MOTA</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <extracomment>The name of a value in the help: centimetres.</extracomment>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The name of a value in the help: a percentage.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The name of a value in the help: metres.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>dónde está la varilla, en metros desde el fondo izquierdo, sobre el fondo del cilindro (en el medio si no se indica)</source>
+        <translation>hagaxka non dagoen, metrotan ezkerreko hondotik, zilindroaren hondoaren gainean (erdian, adierazten ez bada)</translation>
+    </message>
+    <message>
+        <source>Opciones de las órdenes:</source>
+        <translation>Aginduen aukerak:</translation>
+    </message>
+    <message>
+        <source>PASO</source>
+        <extracomment>The name of a value in the help: a step.</extracomment>
+        <translation>URRATSA</translation>
+    </message>
+    <message>
+        <source>paso de la tabla, en centímetros</source>
+        <translation>taularen urratsa, zentimetrotan</translation>
+    </message>
+    <message>
+        <source>FICHERO</source>
+        <extracomment>The name of a value in the help: a file.</extracomment>
+        <translation>FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>fichero de la tabla, .csv o .pdf</source>
+        <translation>taularen fitxategia, .csv edo .pdf</translation>
+    </message>
+    <message>
+        <source>LITROS</source>
+        <extracomment>The name of a value in the help: litres.</extracomment>
+        <translation>LITROAK</translation>
+    </message>
+    <message>
+        <source>volumen en litros</source>
+        <translation>bolumena litrotan</translation>
+    </message>
+    <message>
+        <source>litros entre dos marcas de la varilla</source>
+        <translation>hagaxkaren bi marken arteko litroak</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>laguntza hau erakusten du</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>bertsioa erakusten du</translation>
+    </message>
+    <message>
+        <source>inclinación en tanto por ciento, de -%1 a %1: con P positivo el fondo izquierdo es el más bajo</source>
+        <extracomment>%1 is the steepest slope, 10; P is the name of the value, as translated.</extracomment>
+        <translation>malda ehunekotan, -%1etik %1era: P positiboa bada, ezkerreko hondoa da baxuena</translation>
+    </message>
+    <message>
+        <source>forma de los fondos: %1</source>
+        <extracomment>%1 lists the words the option takes, typed as they are.</extracomment>
+        <translation>hondoen forma: %1</translation>
+    </message>
+    <message>
+        <source>profundidad de cada fondo, en centímetros: obligatoria en %1, opcional en %2</source>
+        <extracomment>%1 lists the heads that need a depth, %2 those that take one if given, as &quot;conico y casquete (hasta D/2)&quot; and &quot;eliptico (D/4 si no se da)&quot;.</extracomment>
+        <translation>hondo bakoitzaren sakonera, zentimetrotan (derrigorrezkoa: %1; aukerakoa: %2)</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <extracomment>How the last of a list of choices joins the others: &quot;a, b o c&quot;.</extracomment>
+        <translation>%1 edo %2</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>How the last of a list joins the others: &quot;a, b y c&quot;.</extracomment>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>%1 (hasta %2)</source>
+        <translation>%1 (gehienez %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 si no se da)</source>
+        <extracomment>A head whose depth is %2 (&quot;D/4&quot;) unless one is given.</extracomment>
+        <translation>%1 (bestela, %2)</translation>
     </message>
 </context>
 <context>

@@ -60,55 +60,6 @@ traballan sen pantalla:</translation>
       os centímetros no outro bordo</translation>
     </message>
     <message>
-        <source>Opciones (números con punto o con el separador decimal del sistema):
-  -l, --longitud L      longitud del cilindro entre los fondos, en metros (0: una esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca la varilla, en centímetros</source>
-        <extracomment>Part of the help: the tank&apos;s size. Keep the options (-l, --longitud...) as they are, and the descriptions in one column; L, D and H are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Opcións (números con punto ou co separador decimal do sistema):
-  -l, --longitud L      lonxitude do cilindro entre os fondos, en metros (0: unha esfera)
-  -d, --diametro D      diámetro interior, en centímetros
-  -a, --altura H        altura que marca a variña, en centímetros</translation>
-    </message>
-    <message>
-        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) o asme
-      --profundidad CM  profundidad de cada fondo: la piden conico y casquete (hasta el
-                        radio); eliptico la toma si se da (D/4 si no)
-  -i, --inclinacion P   inclinación en tanto por ciento, de -10 a 10: con P positivo el
-                        fondo izquierdo es el más bajo
-      --punto M         dónde está la varilla, en metros desde el fondo izquierdo, sobre
-                        el fondo del cilindro (en el medio si no se indica)</source>
-        <extracomment>Part of the help: the tank&apos;s shape. Keep the options and the values of --fondos (semiesferico, plano, eliptico, conico, casquete, klopper, korbbogen, asme) as they are, and the descriptions in one column; DEPÓSITO is the placeholder of the commands&apos; lines, TIPO, CM, P and M placeholders of values. Keep the lines within 90 columns.</extracomment>
-        <translation>DEPÓSITO (semiesférico e sen inclinación se non se indica):
-  -f, --fondos TIPO     semiesferico, plano, eliptico, conico, casquete, klopper
-                        (DIN 28011), korbbogen (DIN 28013) ou asme
-      --profundidad CM  profundidade de cada fondo: pídena conico e casquete (ata o
-                        raio); eliptico tómaa se se dá (D/4 se non)
-  -i, --inclinacion P   inclinación en tanto por cento, de -10 a 10: con P positivo o
-                        fondo esquerdo é o máis baixo
-      --punto M         onde está a variña, en metros desde o fondo esquerdo, sobre
-                        o fondo do cilindro (no medio se non se indica)</translation>
-    </message>
-    <message>
-        <source>Opciones de las órdenes:
-  -p, --paso PASO       paso de la tabla, en centímetros
-  -o, --salida FICHERO  fichero de la tabla, .csv o .pdf
-  -v, --volumen LITROS  volumen en litros
-      --cada LITROS     litros entre dos marcas de la varilla
-  -h, --help            muestra esta ayuda
-      --version         muestra la versión</source>
-        <extracomment>Part of the help: the commands&apos; own options. Keep the options as they are, and the descriptions in one column; PASO, FICHERO and LITROS are placeholders, named as in the commands&apos; lines. Keep the lines within 90 columns.</extracomment>
-        <translation>Opcións das ordes:
-  -p, --paso PASO       paso da táboa, en centímetros
-  -o, --salida FICHEIRO ficheiro da táboa, .csv ou .pdf
-  -v, --volumen LITROS  volume en litros
-      --cada LITROS     litros entre dúas marcas da variña
-  -h, --help            mostra esta axuda
-      --version         mostra a versión</translation>
-    </message>
-    <message>
         <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
 nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
         <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
@@ -442,6 +393,146 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <message>
         <source>ASME (100-6)</source>
         <translation>ASME (100-6)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Opciones (números con punto o con el separador decimal del sistema):</source>
+        <translation>Opcións (números con punto ou co separador decimal do sistema):</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The name of a value in the help: a length.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>longitud del cilindro entre los fondos, en metros (0: una esfera)</source>
+        <translation>lonxitude do cilindro entre os fondos, en metros (0: unha esfera)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The name of a value in the help: a diameter.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>diámetro interior, en centímetros</source>
+        <translation>diámetro interior, en centímetros</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The name of a value in the help: a height.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>altura que marca la varilla, en centímetros</source>
+        <translation>altura que marca a variña, en centímetros</translation>
+    </message>
+    <message>
+        <source>DEPÓSITO (semiesférico y sin inclinación si no se indica):</source>
+        <extracomment>DEPÓSITO is the placeholder of the commands&apos; lines.</extracomment>
+        <translation>DEPÓSITO (semiesférico e sen inclinación se non se indica):</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <extracomment>The name of a value in the help: a kind of heads.</extracomment>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <extracomment>The name of a value in the help: centimetres.</extracomment>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The name of a value in the help: a percentage.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The name of a value in the help: metres.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>dónde está la varilla, en metros desde el fondo izquierdo, sobre el fondo del cilindro (en el medio si no se indica)</source>
+        <translation>onde está a variña, en metros desde o fondo esquerdo, sobre o fondo do cilindro (no medio se non se indica)</translation>
+    </message>
+    <message>
+        <source>Opciones de las órdenes:</source>
+        <translation>Opcións das ordes:</translation>
+    </message>
+    <message>
+        <source>PASO</source>
+        <extracomment>The name of a value in the help: a step.</extracomment>
+        <translation>PASO</translation>
+    </message>
+    <message>
+        <source>paso de la tabla, en centímetros</source>
+        <translation>paso da táboa, en centímetros</translation>
+    </message>
+    <message>
+        <source>FICHERO</source>
+        <extracomment>The name of a value in the help: a file.</extracomment>
+        <translation>FICHEIRO</translation>
+    </message>
+    <message>
+        <source>fichero de la tabla, .csv o .pdf</source>
+        <translation>ficheiro da táboa, .csv ou .pdf</translation>
+    </message>
+    <message>
+        <source>LITROS</source>
+        <extracomment>The name of a value in the help: litres.</extracomment>
+        <translation>LITROS</translation>
+    </message>
+    <message>
+        <source>volumen en litros</source>
+        <translation>volume en litros</translation>
+    </message>
+    <message>
+        <source>litros entre dos marcas de la varilla</source>
+        <translation>litros entre dúas marcas da variña</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>mostra esta axuda</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>mostra a versión</translation>
+    </message>
+    <message>
+        <source>inclinación en tanto por ciento, de -%1 a %1: con P positivo el fondo izquierdo es el más bajo</source>
+        <extracomment>%1 is the steepest slope, 10; P is the name of the value, as translated.</extracomment>
+        <translation>inclinación en tanto por cento, de -%1 a %1: con P positivo o fondo esquerdo é o máis baixo</translation>
+    </message>
+    <message>
+        <source>forma de los fondos: %1</source>
+        <extracomment>%1 lists the words the option takes, typed as they are.</extracomment>
+        <translation>forma dos fondos: %1</translation>
+    </message>
+    <message>
+        <source>profundidad de cada fondo, en centímetros: obligatoria en %1, opcional en %2</source>
+        <extracomment>%1 lists the heads that need a depth, %2 those that take one if given, as &quot;conico y casquete (hasta D/2)&quot; and &quot;eliptico (D/4 si no se da)&quot;.</extracomment>
+        <translation>profundidade de cada fondo, en centímetros: obrigatoria en %1, opcional en %2</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <extracomment>How the last of a list of choices joins the others: &quot;a, b o c&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>How the last of a list joins the others: &quot;a, b y c&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 (hasta %2)</source>
+        <translation>%1 (ata %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 si no se da)</source>
+        <extracomment>A head whose depth is %2 (&quot;D/4&quot;) unless one is given.</extracomment>
+        <translation>%1 (%2 se non se dá)</translation>
     </message>
 </context>
 <context>
