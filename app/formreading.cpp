@@ -15,12 +15,6 @@ namespace FormReading {
 namespace {
 using core::Fault;
 
-QString number(long double v)
-{
-    return QString::number(double(v), 'g', 12)
-        .replace(QLatin1Char('.'), Regional::decimalSeparator());
-}
-
 // What a field takes, for "Falta %1." and "Debe ser %1.".
 QString takes(Field field, const core::TankDescription &d)
 {
@@ -37,17 +31,17 @@ QString takes(Field field, const core::TankDescription &d)
         return bounded ? QCoreApplication::translate(
                              "FormReading",
                              "la profundidad en centímetros, de más de 0 hasta el radio, %1")
-                             .arg(number(range.most))
+                             .arg(Regional::written(range.most))
                        : QCoreApplication::translate(
                              "FormReading", "la profundidad en centímetros, un número mayor que 0");
     case Field::Slope:
         //: %1 is the steepest slope, 10.
         return QCoreApplication::translate("FormReading", "un número de -%1 a %1 (%)")
-            .arg(number(range.most));
+            .arg(Regional::written(range.most));
     case Field::DipPoint:
         return bounded ? QCoreApplication::translate("FormReading",
                                                      "un número de 0 a %1, la longitud en metros")
-                             .arg(number(range.most))
+                             .arg(Regional::written(range.most))
                        : QCoreApplication::translate("FormReading",
                                                      "un número de 0 a la longitud, en metros");
     case Field::Step:
@@ -87,9 +81,7 @@ struct Reader
             if (const auto &either = readings[at].either) {
                 return QCoreApplication::translate(
                            "FormReading", "«%1» puede ser %2 o %3: escriba uno de los dos.")
-                    .arg(Typing::shown(typed[at]),
-                         QString(either->first)
-                             .replace(QLatin1Char('.'), Regional::decimalSeparator()),
+                    .arg(Typing::shown(typed[at]), Regional::written(either->first),
                          either->second);
             }
             [[fallthrough]];
@@ -102,8 +94,8 @@ struct Reader
             return QCoreApplication::translate(
                        "FormReading",
                        "Las alturas se leen al centésimo de centímetro: escriba %1 o %2.")
-                .arg(number(std::floor(d.step->value * 100) / 100),
-                     number(std::ceil(d.step->value * 100) / 100));
+                .arg(Regional::written(std::floor(d.step->value * 100) / 100),
+                     Regional::written(std::ceil(d.step->value * 100) / 100));
         case Fault::HoldsNothing:
             return QCoreApplication::translate(
                 "FormReading", "Sin longitud y con fondos planos el depósito no guarda nada.");

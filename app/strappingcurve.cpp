@@ -27,12 +27,11 @@ void StrappingCurve::setSelected(std::optional<std::int64_t> hundredths, long do
 {
     m_selected = hundredths;
     m_selectedLitres = litres;
-    setAccessibleDescription(
-        hundredths ? tr("Marcada la altura de %1 cm, %2 litros")
-                         .arg(QString::fromStdString(core::hundredthsText(*hundredths)),
-                              QString::fromStdString(m_source.litresText(litres)))
-                         .replace(QLatin1Char('.'), Regional::decimalSeparator())
-                   : QString());
+    setAccessibleDescription(hundredths
+                                 ? tr("Marcada la altura de %1 cm, %2 litros")
+                                       .arg(Regional::written(core::hundredthsText(*hundredths)),
+                                            Regional::written(m_source.litresText(litres)))
+                                 : QString());
     update();
 }
 

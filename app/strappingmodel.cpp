@@ -135,7 +135,7 @@ QString StrappingModel::text(int row, int column) const
         const core::TankRow r = core::rowAt(m_source, hundredthsAt(row), litresAt(row));
         fullStop = column == Litres ? r.litres : r.percent;
     }
-    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), Regional::decimalSeparator());
+    return Regional::written(fullStop);
 }
 
 QVariant StrappingModel::data(const QModelIndex &index, int role) const

@@ -75,11 +75,6 @@ QString storedNumber(QString text)
     return text.replace(Regional::decimalSeparator(), QStringLiteral("."));
 }
 
-QString shownNumber(QString text)
-{
-    return text.replace(QLatin1Char('.'), Regional::decimalSeparator());
-}
-
 // The heads as the settings name them: their command word (a number in older settings).
 std::optional<core::Heads> storedHeads(const QVariant &stored)
 {
@@ -425,9 +420,7 @@ void TablaAforo::showUsualDepth()
     if (rule == core::DepthRule::Implied) {
         shown = std::round(shown * 100) / 100;
     }
-    depth->setText(std::isnan(double(shown))
-                       ? QString()
-                       : shownNumber(QString::number(double(shown), 'g', 12)));
+    depth->setText(std::isnan(double(shown)) ? QString() : Regional::written(shown));
 }
 
 // Heads that need a depth start with a quarter of the diameter, so that browsing the shapes
@@ -661,7 +654,7 @@ void TablaAforo::restoreSettings()
     FormReading::Texts t;
     for (const auto &[key, text] : kKeys) {
         if (s.contains(key)) {
-            t.*text = shownNumber(s.value(key).toString());
+            t.*text = Regional::written(s.value(key).toString());
         }
     }
     const auto heads = storedHeads(s.value(QStringLiteral("fondos"), int(t.heads)));

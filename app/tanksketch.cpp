@@ -159,11 +159,7 @@ QTransform fitBox(const QRectF &box, const QSizeF &area, qreal margin)
 // Centimetres to the tenth, without a trailing zero, in the user's decimal separator.
 QString centimetres(long double metres)
 {
-    QString text = QString::number(static_cast<double>(std::round(metres * 1000) / 10), 'f', 1);
-    if (text.endsWith(QLatin1String(".0"))) {
-        text.chop(2);
-    }
-    return text.replace(QLatin1Char('.'), Regional::decimalSeparator());
+    return Regional::written(std::round(metres * 1000) / 10, 1);
 }
 
 bool same(long double a, long double b)

@@ -91,11 +91,6 @@ using CommandOptions::kHeight;
 using CommandOptions::kLitres;
 using CommandOptions::kOutput;
 
-QString withSeparator(const std::string &fullStop)
-{
-    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), Regional::decimalSeparator());
-}
-
 // The options of a command: the tank's, and its own.
 QList<QCommandLineOption> tankAnd(std::initializer_list<QCommandLineOption> own)
 {
@@ -124,7 +119,7 @@ int volumen(const QStringList &arguments)
          //: dipstick reads.
          QCoreApplication::translate("CommandLine",
                                      "la altura del líquido en centímetros, un número de 0 a %1")
-             .arg(withSeparator(core::hundredthsText(top))),
+             .arg(Regional::written(core::hundredthsText(top))),
          // Read to the hundredth, as the table and altura read.
          [top](long double v) { return v >= 0 && std::llround(v * 100) <= top; }},
         refusal);
@@ -140,7 +135,7 @@ int volumen(const QStringList &arguments)
             core::volumeText(litres, Regional::decimalSeparator().toStdString()))));
     }
     const long double litres = core::volumeAt(tank, hundredths / 10000.0L) * 1000;
-    return print(volumeCaption(withSeparator(core::centsText(litres))));
+    return print(volumeCaption(Regional::written(core::centsText(litres))));
 }
 
 // The lowest height, in hundredths of a centimetre, that holds the litres asked for.
@@ -161,7 +156,7 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
          //: (context Options); %1 is the most litres the dipstick reads.
          QCoreApplication::translate("CommandLine",
                                      "un volumen en litros de 0 a %1, lo más que el depósito mide")
-             .arg(withSeparator(most)),
+             .arg(Regional::written(most)),
          [mostLitres](long double v) { return v >= 0 && v <= mostLitres; }},
         refusal);
     if (!litres) {
@@ -324,7 +319,7 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
                                      "distinguirían impresas: el paso debe dejarlas a 1 mm "
                                      "o más (sin %1, a 3 mm)")
                       .arg(Options::name(kEvery), Typing::shown(p.value(kEvery)),
-                           withSeparator(core::centsText(closest * 1000)));
+                           Regional::written(core::centsText(closest * 1000)));
         return std::nullopt;
     }
     return scale;

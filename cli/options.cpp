@@ -49,8 +49,7 @@ std::optional<core::Typed> number(const QCommandLineParser &parser, const Number
 QString eitherRefusal(const QCommandLineOption &option, const QString &text,
                       const std::pair<QString, QString> &either)
 {
-    const QString small =
-        QString(either.first).replace(QLatin1Char('.'), Regional::decimalSeparator());
+    const QString small = Regional::written(either.first);
     //: %1 is an option, %2 the number typed with a full stop between digits ("2.000"),
     //: which reads as the decimal %3 ("2") or as the thousands %4 ("2000").
     return QCoreApplication::translate("Options", "%1 «%2» puede ser %3 o %4: escriba %3 o %4")

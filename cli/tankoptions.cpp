@@ -88,12 +88,6 @@ QString plain(const QString &typed)
     return text;
 }
 
-QString number(long double v)
-{
-    return QString::number(double(v), 'g', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), Regional::decimalSeparator());
-}
-
 // What an option takes, said in full for "falta la opción %1: %2" and "%1 debe ser %2, no «%3»".
 QString takes(Field field, const core::TankDescription &d)
 {
@@ -116,7 +110,7 @@ QString takes(Field field, const core::TankDescription &d)
             return QCoreApplication::translate("TankOptions",
                                                "la profundidad de cada fondo en centímetros, un "
                                                "número mayor que 0 y no mayor que el radio, %1")
-                .arg(number(range.most));
+                .arg(Regional::written(range.most));
         }
         //: What --profundidad takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
         //: (context Options).
@@ -127,14 +121,14 @@ QString takes(Field field, const core::TankDescription &d)
         //: «%3»" (context Options); %1 is the steepest slope, 10.
         return QCoreApplication::translate(
                    "TankOptions", "la inclinación en tanto por ciento, un número de -%1 a %1")
-            .arg(number(range.most));
+            .arg(Regional::written(range.most));
     case Field::DipPoint:
         //: What --punto takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
         //: (context Options); %1 is the tank's length in metres.
         return QCoreApplication::translate("TankOptions",
                                            "el punto de medida en metros desde el fondo "
                                            "izquierdo, un número de 0 a %1, la longitud")
-            .arg(number(range.most));
+            .arg(Regional::written(range.most));
     case Field::Step:
         //: What -p (--paso) takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
         //: (context Options); %1 is the least step, 0.01 with the system's decimal separator.
@@ -192,8 +186,9 @@ QString worded(const core::Problem &problem, const core::TankDescription &d, con
                                            "%1 «%2» no es un número entero de centésimas: las "
                                            "alturas se leen al centésimo de centímetro; escriba "
                                            "%3 o %4")
-            .arg(Options::name(option), value, number(std::floor(d.step->value * 100) / 100),
-                 number(std::ceil(d.step->value * 100) / 100));
+            .arg(Options::name(option), value,
+                 Regional::written(std::floor(d.step->value * 100) / 100),
+                 Regional::written(std::ceil(d.step->value * 100) / 100));
     case Fault::HoldsNothing:
         //: %1 is the option -l (--longitud), %2 the option -f (--fondos).
         return QCoreApplication::translate("TankOptions",

@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "numbertext.h"
+#include "regional.h"
 #include "strappingsheet.h"
 
 #include <QBuffer>
@@ -95,10 +96,9 @@ QString DipstickPages::litresText(long double litres) const
         ++decimals;
     }
     if (decimals == 6) {
-        return QString::number(static_cast<double>(litres), 'g', 6)
-            .replace(QLatin1Char('.'), m_separator);
+        return Regional::written(QString::number(static_cast<double>(litres), 'g', 6), m_separator);
     }
-    return measure(litres, decimals, m_separator);
+    return Regional::written(litres, decimals, m_separator);
 }
 
 QByteArray DipstickPages::pdf() const
@@ -213,7 +213,7 @@ void DipstickPages::paintJoins(QPainter &p, int strip, double from, double to) c
 
 QString DipstickPages::figure(long double litres) const
 {
-    return QString::fromStdString(core::centsText(litres)).replace(QLatin1Char('.'), m_separator);
+    return Regional::written(core::centsText(litres), m_separator);
 }
 
 void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) const
@@ -224,14 +224,13 @@ void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) c
     y = paragraph(p, left, y, kNotesWidth,
                   QCoreApplication::translate("DipstickPages", "Varilla de aforo"));
     p.setFont(face(30));
-    y = paragraph(p, left, y, kNotesWidth,
-                  QCoreApplication::translate("DipstickPages", "tira %1 de %2, de %3 a %4 cm")
-                      .arg(strip + 1)
-                      .arg(stripCount())
-                      .arg(QString::fromStdString(core::hundredthsText(std::llround(from * 10)))
-                               .replace(QLatin1Char('.'), m_separator),
-                           QString::fromStdString(core::hundredthsText(std::llround(to * 10)))
-                               .replace(QLatin1Char('.'), m_separator)));
+    y = paragraph(
+        p, left, y, kNotesWidth,
+        QCoreApplication::translate("DipstickPages", "tira %1 de %2, de %3 a %4 cm")
+            .arg(strip + 1)
+            .arg(stripCount())
+            .arg(Regional::written(core::hundredthsText(std::llround(from * 10)), m_separator),
+                 Regional::written(core::hundredthsText(std::llround(to * 10)), m_separator)));
     if (strip == 0) {
         y += 3;
         p.setFont(face(26));

@@ -2,6 +2,7 @@
 #include "strappingchart.h"
 
 #include "chartscale.h"
+#include "regional.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -18,7 +19,7 @@ const QColor kMark(200, 30, 30);
 
 QString chartNumber(double v, int decimals, const QString &separator)
 {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), separator);
+    return Regional::written(QString::number(v, 'f', decimals), separator);
 }
 
 QString volumeAxisTitle(int power)
@@ -61,7 +62,7 @@ StrappingChart::StrappingChart(core::RowSource source, QString separator, QFont 
 
 QString StrappingChart::number(const std::string &fullStop) const
 {
-    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), m_separator);
+    return Regional::written(fullStop, m_separator);
 }
 
 StrappingChart::Frame StrappingChart::frameIn(const QRectF &area) const

@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "numbertext.h"
+#include "regional.h"
 #include "strappingchart.h"
 #include "volume.h"
 
@@ -73,7 +74,7 @@ StrappingPages::StrappingPages(StrappingSheet sheet, QString decimalSeparator)
 
 QString StrappingPages::number(const std::string &fullStop) const
 {
-    return QString::fromStdString(fullStop).replace(QLatin1Char('.'), m_separator);
+    return Regional::written(fullStop, m_separator);
 }
 
 StrappingPages::Layout StrappingPages::layOut(QPagedPaintDevice *device) const

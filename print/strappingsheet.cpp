@@ -1,32 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strappingsheet.h"
 
+#include "regional.h"
 #include "strapping.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
-QString measure(long double v, int decimals, const QString &separator)
-{
-    QString text = QString::number(double(v), 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) {
-            text.chop(1);
-        }
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
-        }
-    }
-    return text.replace(QLatin1Char('.'), separator);
-}
-
 namespace {
 QString headsPhrase(const core::Tank &t, const QString &separator)
 {
     const QString phrase = QCoreApplication::translate("Heads", core::headsKind(t.heads).phrase);
     return phrase.contains(QLatin1String("%1"))
-               ? phrase.arg(measure(core::headDepth(t) * 100, 2, separator))
+               ? phrase.arg(Regional::written(core::headDepth(t) * 100, 2, separator))
                : phrase;
 }
 } // namespace
@@ -37,14 +24,15 @@ QStringList tankDescription(const core::Tank &t, const QString &separator)
         QCoreApplication::translate("StrappingSheet", "Depósito cilíndrico horizontal %1")
             .arg(headsPhrase(t, separator)),
         QCoreApplication::translate("StrappingSheet", "Longitud: %1 m")
-            .arg(measure(t.length, 4, separator)),
+            .arg(Regional::written(t.length, 4, separator)),
         QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm")
-            .arg(measure(t.diameter * 100, 2, separator)),
+            .arg(Regional::written(t.diameter * 100, 2, separator)),
     };
     if (t.slope != 0) {
         lines << QCoreApplication::translate("StrappingSheet",
                                              "Inclinación: %1 %, medida a %2 m del fondo izquierdo")
-                     .arg(measure(t.slope, 4, separator), measure(core::dipPoint(t), 4, separator));
+                     .arg(Regional::written(t.slope, 4, separator),
+                          Regional::written(core::dipPoint(t), 4, separator));
     }
     return lines;
 }
@@ -62,7 +50,7 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
         QCoreApplication::translate("StrappingSheet", "Longitud: %1 m").arg(lengthM),
         QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm").arg(diameterCm),
         QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
-            .arg(QString::fromStdString(s.rows.back().litres).replace(QLatin1Char('.'), separator)),
+            .arg(Regional::written(s.rows.back().litres, separator)),
         QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm").arg(stepCm),
     };
     s.heading = QCoreApplication::translate("StrappingSheet",
@@ -84,21 +72,20 @@ StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
     s.capacityLitres = source.fullLitres;
     s.figures = tankDescription(tank, separator);
     s.figures << QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
-                     .arg(QString::fromStdString(source.litresText(s.capacityLitres))
-                              .replace(QLatin1Char('.'), separator))
+                     .arg(Regional::written(source.litresText(s.capacityLitres), separator))
               << QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm")
-                     .arg(QString::fromStdString(core::hundredthsText(stepHundredths))
-                              .replace(QLatin1Char('.'), separator));
+                     .arg(Regional::written(core::hundredthsText(stepHundredths), separator));
     s.heading =
         QCoreApplication::translate("StrappingSheet",
                                     "Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
-            .arg(measure(tank.length, 4, separator), measure(tank.diameter * 100, 2, separator),
+            .arg(Regional::written(tank.length, 4, separator),
+                 Regional::written(tank.diameter * 100, 2, separator),
                  QCoreApplication::translate("Heads", core::headsKind(tank.heads).shortLabel));
     if (tank.slope != 0) {
         s.heading +=
             QCoreApplication::translate("StrappingSheet", ", inclinación %1 % medida a %2 m")
-                .arg(measure(tank.slope, 4, separator),
-                     measure(core::dipPoint(tank), 4, separator));
+                .arg(Regional::written(tank.slope, 4, separator),
+                     Regional::written(core::dipPoint(tank), 4, separator));
     }
     s.topHundredths = source.topHundredths;
     s.litresAt = source.litresAt;

@@ -36,9 +36,6 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
 StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
                          std::int64_t stepHundredths, const QString &separator);
 
-// A measure with at most `decimals` decimals, trailing zeros dropped, written with `separator`.
-QString measure(long double v, int decimals, const QString &separator);
-
 // The lines that say which tank a table describes: its heads and their depth, its length and
 // diameter, and its tilt with the point where it is read.
 QStringList tankDescription(const core::Tank &tank, const QString &separator);

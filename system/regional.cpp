@@ -36,6 +36,33 @@ QString thousandsSeparator()
 {
     return current().thousands;
 }
+QString written(QString fullStop, const QString &separator)
+{
+    return fullStop.replace(QLatin1Char('.'), separator);
+}
+
+QString written(const std::string &fullStop, const QString &separator)
+{
+    return written(QString::fromStdString(fullStop), separator);
+}
+
+QString written(long double v, int decimals, const QString &separator)
+{
+    if (decimals < 0) {
+        return written(QString::number(double(v), 'g', QLocale::FloatingPointShortest), separator);
+    }
+    QString text = QString::number(double(v), 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) {
+            text.chop(1);
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+    }
+    return written(text, separator);
+}
+
 void reload()
 {
     current() = read();
