@@ -37,17 +37,6 @@ X inverse(const std::function<X(X)> &litresAt, X litres, X top)
     return high;
 }
 
-Tank tank(X length, X diameter, Heads heads, X depth = -1, X slope = 0, X dipPoint = -1)
-{
-    Tank t;
-    t.length = length;
-    t.diameter = diameter;
-    t.heads = heads;
-    t.depth = depth;
-    t.slope = slope;
-    t.dipPoint = dipPoint;
-    return t;
-}
 } // namespace
 
 class tst_Dipstick : public QObject
@@ -68,10 +57,10 @@ void tst_Dipstick::marksStandAtTheTextbookHeights_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<std::function<X(X)>>("litresAt");
     QTest::newRow("sphere of 1 m, every 10 l")
-        << tank(0, 1, Heads::Hemispherical) << 10.0
+        << Tank{.length = 0, .diameter = 1} << 10.0
         << std::function<X(X)>([](X h) { return sphereLitres(0.5L, h); });
     QTest::newRow("flat-ended cylinder 2 m by 1.5 m, every 25 l")
-        << tank(2, 1.5L, Heads::Flat) << 25.0
+        << Tank{.length = 2, .diameter = 1.5L, .heads = Heads::Flat} << 25.0
         << std::function<X(X)>([](X h) { return cylinderLitres(0.75L, 2, h); });
 }
 
@@ -100,10 +89,18 @@ void tst_Dipstick::stepIsTheSmallestRoundOneWithMarks3mmApart_data()
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("step");
     // 2,000 litres: a level surface of up to 2.2 m² asks for 6.6 l between 3 mm marks.
-    QTest::newRow("Klöpper, 2000 l") << tank(1.46L, 1.2L, Heads::Klopper) << 10.0;
-    QTest::newRow("flat, 2 m by 1.5 m") << tank(2, 1.5L, Heads::Flat) << 10.0;
-    QTest::newRow("small sphere of 20 cm") << tank(0, 0.2L, Heads::Hemispherical) << 0.1;
-    QTest::newRow("tilted cone") << tank(2, 0.9L, Heads::Conical, 0.3L, 3, 0.4L) << 10.0;
+    QTest::newRow("Klöpper, 2000 l")
+        << Tank{.length = 1.46L, .diameter = 1.2L, .heads = Heads::Klopper} << 10.0;
+    QTest::newRow("flat, 2 m by 1.5 m")
+        << Tank{.length = 2, .diameter = 1.5L, .heads = Heads::Flat} << 10.0;
+    QTest::newRow("small sphere of 20 cm") << Tank{.length = 0, .diameter = 0.2L} << 0.1;
+    QTest::newRow("tilted cone") << Tank{.length = 2,
+                                         .diameter = 0.9L,
+                                         .heads = Heads::Conical,
+                                         .depth = 0.3L,
+                                         .slope = 3,
+                                         .dipPoint = 0.4L}
+                                 << 10.0;
 }
 
 void tst_Dipstick::stepIsTheSmallestRoundOneWithMarks3mmApart()
@@ -123,7 +120,7 @@ void tst_Dipstick::stepIsTheSmallestRoundOneWithMarks3mmApart()
 
 void tst_Dipstick::markCounts()
 {
-    const Tank sphere = tank(0, 1, Heads::Hemispherical); // 523.6 l
+    const Tank sphere{.length = 0, .diameter = 1}; // 523.6 l
     QCOMPARE(core::dipstickMarkCount(sphere, 523.5), std::int64_t(1));
     QCOMPARE(core::dipstickMarkCount(sphere, 261.7), std::int64_t(2));
     QCOMPARE(core::dipstickMarkCount(sphere, 1000), std::int64_t(0));
@@ -134,7 +131,7 @@ void tst_Dipstick::markCounts()
 // below that stand nowhere on the stick and are no marks, nor do they crowd the step.
 void tst_Dipstick::noMarkHidesAtZero()
 {
-    const Tank t = tank(5, 1.5L, Heads::Hemispherical, -1, 2, 4.9L);
+    const Tank t{.length = 5, .diameter = 1.5L, .slope = 2, .dipPoint = 4.9L};
     const X atZero = core::volumeAt(t, 0) * 1000;
     QVERIFY(atZero > 100 && atZero < 200);
     const std::vector<core::DipstickMark> marks = core::dipstickMarks(t, 100);

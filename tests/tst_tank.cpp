@@ -117,18 +117,6 @@ X reference(const Tank &t, X a, X height)
            kronrod(area, t.length, t.length + a, scale);
 }
 
-Tank tank(Heads heads, X length, X diameter, X depth = -1, X slope = 0, X dip = -1)
-{
-    Tank t;
-    t.heads = heads;
-    t.length = length;
-    t.diameter = diameter;
-    t.depth = depth;
-    t.slope = slope;
-    t.dipPoint = dip;
-    return t;
-}
-
 const Heads kAll[] = {Heads::Hemispherical, Heads::Flat,    Heads::Elliptical, Heads::Conical,
                       Heads::SphericalCap,  Heads::Klopper, Heads::Korbbogen,  Heads::Asme};
 
@@ -176,7 +164,7 @@ void tst_Tank::publishedHeadDepths()
     QFETCH(double, diameter);
     QFETCH(double, depth);
     QFETCH(double, tolerance);
-    const X a = core::headDepth(tank(Heads(heads), 1, diameter));
+    const X a = core::headDepth(Tank{.length = 1, .diameter = diameter, .heads = Heads(heads)});
     QVERIFY2(std::fabs(a / depth - 1) <= tolerance,
              qPrintable(QString::number(double(a), 'g', 17)));
 }
@@ -195,7 +183,7 @@ void tst_Tank::publishedCapVolumes()
 {
     QFETCH(double, height);
     QFETCH(double, gallons);
-    const Tank t = tank(Heads::SphericalCap, 156, 108, 42);
+    const Tank t{.length = 156, .diameter = 108, .heads = Heads::SphericalCap, .depth = 42};
     const X volume = core::volumeAt(t, height) / 231;
     QVERIFY2(std::fabs(volume / gallons - 1) < 1e-12,
              qPrintable(QString::number(double(volume), 'g', 17)));
@@ -217,7 +205,8 @@ void tst_Tank::levelAgainstTheDefinition()
     QFETCH(int, heads);
     QFETCH(double, fraction);
     const X D = 1.235L;
-    const Tank t = tank(Heads(heads), 2.35L, D, depthFor(Heads(heads), D));
+    const Tank t{
+        .length = 2.35L, .diameter = D, .heads = Heads(heads), .depth = depthFor(Heads(heads), D)};
     const X a = core::headDepth(t);
     const X want = reference(t, a, fraction * D);
     const X got = core::volumeAt(t, fraction * D);
@@ -254,7 +243,12 @@ void tst_Tank::tiltedAgainstTheDefinition()
     QFETCH(double, dip);
     QFETCH(double, fraction);
     const X D = 1.235L, L = 2.35L;
-    const Tank t = tank(Heads(heads), L, D, depthFor(Heads(heads), D), slope, dip * L);
+    const Tank t{.length = L,
+                 .diameter = D,
+                 .heads = Heads(heads),
+                 .depth = depthFor(Heads(heads), D),
+                 .slope = slope,
+                 .dipPoint = dip * L};
     const X a = core::headDepth(t);
     const X height = fraction * core::readingRange(t);
     const X want = reference(t, a, height);
@@ -291,7 +285,12 @@ void tst_Tank::readingRange()
     QFETCH(double, slope);
     QFETCH(double, dip);
     QFETCH(double, range);
-    const Tank t = tank(Heads(heads), 2, 1.2, depth, slope, dip);
+    const Tank t{.length = 2,
+                 .diameter = 1.2,
+                 .heads = Heads(heads),
+                 .depth = depth,
+                 .slope = slope,
+                 .dipPoint = dip};
     QVERIFY2(std::fabs(core::readingRange(t) - range) < 1e-15,
              qPrintable(QString::number(double(core::readingRange(t)), 'g', 17)));
 }
@@ -313,7 +312,12 @@ void tst_Tank::inverseRoundTrip()
     QFETCH(int, heads);
     QFETCH(double, slope);
     const X D = 1.235L;
-    const Tank t = tank(Heads(heads), 2.35L, D, depthFor(Heads(heads), D), slope, 0.5L);
+    const Tank t{.length = 2.35L,
+                 .diameter = D,
+                 .heads = Heads(heads),
+                 .depth = depthFor(Heads(heads), D),
+                 .slope = slope,
+                 .dipPoint = 0.5L};
     const auto top = std::int64_t(std::floor(core::readingRange(t) * 10000));
     for (const std::int64_t h : {std::int64_t(1), top / 3, top / 2, top - 1}) {
         const X v = core::volumeAt(t, X(h) / 10000);

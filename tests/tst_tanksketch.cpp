@@ -24,19 +24,6 @@ Q_DECLARE_METATYPE(core::Heads)
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-Tank tank(double length, double diameter, Heads heads = Heads::Hemispherical, double depth = -1,
-          double slope = 0, double dip = -1)
-{
-    Tank t;
-    t.length = length;
-    t.diameter = diameter;
-    t.heads = heads;
-    t.depth = depth;
-    t.slope = slope;
-    t.dipPoint = dip;
-    return t;
-}
-
 // A torispherical head's depth: the dish sphere of radius Rd and the knuckle torus of radius r
 // tangent to it and to the cylinder, h = Rd - sqrt((Rd - r)^2 - (R - r)^2).
 double dishedDepth(double D, double dish, double knuckle)
@@ -331,7 +318,8 @@ void tst_TankSketch::levelOutlineBox_data()
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("headDepth");
     const auto row = [](const char *name, double L, double D, Heads h, double given = -1) {
-        QTest::newRow(name) << tank(L, D, h, given) << textbookDepth(h, D, given);
+        QTest::newRow(name) << Tank{.length = L, .diameter = D, .heads = h, .depth = given}
+                            << textbookDepth(h, D, given);
     };
     row("hemispherical heads", 2, 1.2, Heads::Hemispherical);
     row("sphere without a cylinder", 0, 1, Heads::Hemispherical);
@@ -367,13 +355,16 @@ void tst_TankSketch::levelOutlineBox()
 void tst_TankSketch::headsFollowTheirCurves_data()
 {
     QTest::addColumn<Tank>("t");
-    QTest::newRow("hemispherical") << tank(2, 1.2, Heads::Hemispherical);
-    QTest::newRow("2:1 elliptical") << tank(2, 1.2, Heads::Elliptical);
-    QTest::newRow("conical 40 cm deep") << tank(2, 1.2, Heads::Conical, 0.4);
-    QTest::newRow("spherical caps 25 cm deep") << tank(2, 1.2, Heads::SphericalCap, 0.25);
-    QTest::newRow("Klöpper") << tank(2, 1.2, Heads::Klopper);
-    QTest::newRow("Korbbogen") << tank(2, 1.2, Heads::Korbbogen);
-    QTest::newRow("ASME") << tank(2, 1.2, Heads::Asme);
+    QTest::newRow("hemispherical") << Tank{.length = 2, .diameter = 1.2};
+    QTest::newRow("2:1 elliptical")
+        << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Elliptical};
+    QTest::newRow("conical 40 cm deep")
+        << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Conical, .depth = 0.4};
+    QTest::newRow("spherical caps 25 cm deep")
+        << Tank{.length = 2, .diameter = 1.2, .heads = Heads::SphericalCap, .depth = 0.25};
+    QTest::newRow("Klöpper") << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Klopper};
+    QTest::newRow("Korbbogen") << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Korbbogen};
+    QTest::newRow("ASME") << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Asme};
 }
 
 void tst_TankSketch::headsFollowTheirCurves()
@@ -432,7 +423,10 @@ void tst_TankSketch::tiltedOutlineBox_data()
             y0 = std::min(y0, p.y());
             y1 = std::max(y1, p.y());
         }
-        QTest::newRow(name) << tank(L, D, Heads::Flat, -1, percent)
+        QTest::newRow(name) << Tank{.length = L,
+                                    .diameter = D,
+                                    .heads = Heads::Flat,
+                                    .slope = percent}
                             << QRectF(QPointF(x0, y0), QPointF(x1, y1));
     };
     flat("flat heads rising 10 %", 3, 1, 10);
@@ -444,7 +438,7 @@ void tst_TankSketch::tiltedOutlineBox_data()
         const QPointF right(L * s.cos, L * s.sin);
         const double R = D / 2;
         QTest::newRow(name)
-            << tank(L, D, Heads::Hemispherical, -1, percent)
+            << Tank{.length = L, .diameter = D, .slope = percent}
             << QRectF(QPointF(std::min(0.0, right.x()) - R, std::min(0.0, right.y()) - R),
                       QPointF(std::max(0.0, right.x()) + R, std::max(0.0, right.y()) + R));
     };
@@ -479,14 +473,25 @@ void tst_TankSketch::tiltTurnsTheWholeShell_data()
     QTest::addColumn<Tank>("t");
     for (const double percent : {7.0, -10.0}) {
         const QByteArray slope = QByteArray::number(percent) + " %";
-        QTest::newRow("hemispherical " + slope) << tank(2, 1.2, Heads::Hemispherical, -1, percent);
-        QTest::newRow("flat " + slope) << tank(2, 1.2, Heads::Flat, -1, percent);
-        QTest::newRow("elliptical " + slope) << tank(2, 1.2, Heads::Elliptical, -1, percent);
-        QTest::newRow("conical " + slope) << tank(2, 1.2, Heads::Conical, 0.35, percent);
-        QTest::newRow("caps " + slope) << tank(2, 1.2, Heads::SphericalCap, 0.3, percent);
-        QTest::newRow("Klöpper " + slope) << tank(2, 1.2, Heads::Klopper, -1, percent);
-        QTest::newRow("Korbbogen " + slope) << tank(2, 1.2, Heads::Korbbogen, -1, percent);
-        QTest::newRow("ASME " + slope) << tank(2, 1.2, Heads::Asme, -1, percent);
+        QTest::newRow("hemispherical " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .slope = percent};
+        QTest::newRow("flat " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Flat, .slope = percent};
+        QTest::newRow("elliptical " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Elliptical, .slope = percent};
+        QTest::newRow("conical " + slope) << Tank{
+            .length = 2, .diameter = 1.2, .heads = Heads::Conical, .depth = 0.35, .slope = percent};
+        QTest::newRow("caps " + slope) << Tank{.length = 2,
+                                               .diameter = 1.2,
+                                               .heads = Heads::SphericalCap,
+                                               .depth = 0.3,
+                                               .slope = percent};
+        QTest::newRow("Klöpper " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Klopper, .slope = percent};
+        QTest::newRow("Korbbogen " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Korbbogen, .slope = percent};
+        QTest::newRow("ASME " + slope)
+            << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Asme, .slope = percent};
     }
 }
 
@@ -523,19 +528,19 @@ void tst_TankSketch::liquidBelowSurface_data()
     QTest::addColumn<double>("surface"); // world height, y up from the left junction's centre
     QTest::addColumn<double>("expectedArea");
 
-    const Tank capsule = tank(2, 1.2, Heads::Hemispherical);
+    const Tank capsule{.length = 2, .diameter = 1.2};
     for (const double h : {0.3, 0.6, 0.9}) {
         QTest::newRow(qPrintable(QStringLiteral("capsule read %1 m").arg(h)))
             << capsule << h << h - 0.6 << 2 * h + circleBelow(0.6, h);
     }
     // An ellipse is a circle squeezed along the axis: its segments shrink by a / R.
     QTest::newRow("elliptical heads read 0.5 m")
-        << tank(2, 1.2, Heads::Elliptical) << 0.5 << 0.5 - 0.6
+        << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Elliptical} << 0.5 << 0.5 - 0.6
         << 2 * 0.5 + circleBelow(0.6, 0.5) * 0.3 / 0.6;
     // Two triangles below their apex: each a triangle of height h and base a h / R.
     QTest::newRow("conical heads read 0.4 m")
-        << tank(2, 1.2, Heads::Conical, 0.3) << 0.4 << 0.4 - 0.6
-        << 2 * 0.4 + 2 * (0.4 * (0.3 * 0.4 / 0.6) / 2);
+        << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Conical, .depth = 0.3} << 0.4
+        << 0.4 - 0.6 << 2 * 0.4 + 2 * (0.4 * (0.3 * 0.4 / 0.6) / 2);
     QTest::newRow("capsule read nothing is empty") << capsule << 0.0 << -0.6 << 0.0;
     QTest::newRow("capsule read its diameter is full")
         << capsule << 1.2 << 0.6 << 2 * 1.2 + kPi * 0.36;
@@ -550,8 +555,12 @@ void tst_TankSketch::liquidBelowSurface_data()
         const Slope s = slopeOf(percent);
         const QPointF foot = corners[0] + dip * QPointF(s.cos, s.sin);
         const double surface = foot.y() + h;
-        QTest::newRow(name) << tank(L, D, Heads::Flat, -1, percent, dip) << h << surface
-                            << std::fabs(shoelace(clipBelow(corners, surface)));
+        QTest::newRow(name) << Tank{.length = L,
+                                    .diameter = D,
+                                    .heads = Heads::Flat,
+                                    .slope = percent,
+                                    .dipPoint = dip}
+                            << h << surface << std::fabs(shoelace(clipBelow(corners, surface)));
     };
     tilted("flat heads rising 10 % read at the middle", 3, 1, 10, 1.5, 0.4);
     tilted("flat heads falling 6 % read near the left", 3, 1, -6, 0.4, 0.7);
@@ -560,10 +569,14 @@ void tst_TankSketch::liquidBelowSurface_data()
 
     // Shapes without a simple area still have their surface and stay within the shell.
     QTest::newRow("Klöpper rising 5 % at 0.5 m")
-        << tank(2.35, 1.235, Heads::Klopper, -1, 5, 0.5) << 0.5
-        << 0.5 * slopeOf(5).sin - 0.6175 * slopeOf(5).cos + 0.5 << -1.0;
+        << Tank{.length = 2.35,
+                .diameter = 1.235,
+                .heads = Heads::Klopper,
+                .slope = 5,
+                .dipPoint = 0.5}
+        << 0.5 << 0.5 * slopeOf(5).sin - 0.6175 * slopeOf(5).cos + 0.5 << -1.0;
     QTest::newRow("Korbbogen falling 8 % at 0.3 m")
-        << tank(2.35, 1.235, Heads::Korbbogen, -1, -8) << 0.3
+        << Tank{.length = 2.35, .diameter = 1.235, .heads = Heads::Korbbogen, .slope = -8} << 0.3
         << 1.175 * slopeOf(-8).sin - 0.6175 * slopeOf(-8).cos + 0.3 << -1.0;
 }
 
@@ -607,14 +620,22 @@ void tst_TankSketch::dipstickStandsAtItsPoint_data()
 {
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("s"); // from the left junction along the bottom line
-    QTest::newRow("level capsule, at the middle by default") << tank(2, 1.2) << 1.0;
+    QTest::newRow("level capsule, at the middle by default")
+        << Tank{.length = 2, .diameter = 1.2} << 1.0;
     QTest::newRow("level capsule at the left junction")
-        << tank(2, 1.2, Heads::Hemispherical, -1, 0, 0) << 0.0;
-    QTest::newRow("flat heads rising 10 % at 0.5 m") << tank(3, 1, Heads::Flat, -1, 10, 0.5) << 0.5;
+        << Tank{.length = 2, .diameter = 1.2, .dipPoint = 0} << 0.0;
+    QTest::newRow("flat heads rising 10 % at 0.5 m")
+        << Tank{.length = 3, .diameter = 1, .heads = Heads::Flat, .slope = 10, .dipPoint = 0.5}
+        << 0.5;
     QTest::newRow("flat heads falling 10 % at the right junction")
-        << tank(3, 1, Heads::Flat, -1, -10, 3) << 3.0;
-    QTest::newRow("Klöpper rising 3 % at 1.5 m")
-        << tank(2.35, 1.235, Heads::Klopper, -1, 3, 1.5) << 1.5;
+        << Tank{.length = 3, .diameter = 1, .heads = Heads::Flat, .slope = -10, .dipPoint = 3}
+        << 3.0;
+    QTest::newRow("Klöpper rising 3 % at 1.5 m") << Tank{.length = 2.35,
+                                                         .diameter = 1.235,
+                                                         .heads = Heads::Klopper,
+                                                         .slope = 3,
+                                                         .dipPoint = 1.5}
+                                                 << 1.5;
 }
 
 void tst_TankSketch::dipstickStandsAtItsPoint()
@@ -642,12 +663,17 @@ void tst_TankSketch::fitsToScaleAndCentred_data()
 {
     QTest::addColumn<Tank>("t");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("capsule in the usual size") << tank(2, 1.2) << QSize(360, 160);
-    QTest::newRow("sphere in the usual size") << tank(0, 1) << QSize(360, 160);
-    QTest::newRow("pipe of 1000 m by 10 cm") << tank(1000, 0.1) << QSize(360, 160);
-    QTest::newRow("capsule in a tall widget") << tank(2, 1.2) << QSize(100, 300);
+    QTest::newRow("capsule in the usual size")
+        << Tank{.length = 2, .diameter = 1.2} << QSize(360, 160);
+    QTest::newRow("sphere in the usual size")
+        << Tank{.length = 0, .diameter = 1} << QSize(360, 160);
+    QTest::newRow("pipe of 1000 m by 10 cm")
+        << Tank{.length = 1000, .diameter = 0.1} << QSize(360, 160);
+    QTest::newRow("capsule in a tall widget")
+        << Tank{.length = 2, .diameter = 1.2} << QSize(100, 300);
     QTest::newRow("Klöpper rising 10 %")
-        << tank(2.35, 1.235, Heads::Klopper, -1, 10) << QSize(400, 200);
+        << Tank{.length = 2.35, .diameter = 1.235, .heads = Heads::Klopper, .slope = 10}
+        << QSize(400, 200);
 }
 
 void tst_TankSketch::fitsToScaleAndCentred()
@@ -677,12 +703,18 @@ void tst_TankSketch::paintsLiquidOnlyBelowSurface_data()
 {
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("reading");
-    QTest::newRow("flat heads half full") << tank(3, 1, Heads::Flat) << 0.5;
+    QTest::newRow("flat heads half full")
+        << Tank{.length = 3, .diameter = 1, .heads = Heads::Flat} << 0.5;
     QTest::newRow("capsule rising 8 % at 0.3 m")
-        << tank(2, 1.2, Heads::Hemispherical, -1, 8) << 0.3;
-    QTest::newRow("Klöpper falling 5 % at 0.9 m")
-        << tank(2.35, 1.235, Heads::Klopper, -1, -5, 0.6) << 0.9;
-    QTest::newRow("conical heads nearly full") << tank(1, 1, Heads::Conical, 0.5) << 0.85;
+        << Tank{.length = 2, .diameter = 1.2, .slope = 8} << 0.3;
+    QTest::newRow("Klöpper falling 5 % at 0.9 m") << Tank{.length = 2.35,
+                                                          .diameter = 1.235,
+                                                          .heads = Heads::Klopper,
+                                                          .slope = -5,
+                                                          .dipPoint = 0.6}
+                                                  << 0.9;
+    QTest::newRow("conical heads nearly full")
+        << Tank{.length = 1, .diameter = 1, .heads = Heads::Conical, .depth = 0.5} << 0.85;
 }
 
 void tst_TankSketch::paintsLiquidOnlyBelowSurface()
@@ -734,17 +766,20 @@ void tst_TankSketch::shapelessTankPaintsBackground_data()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("nothing set") << Tank();
-    QTest::newRow("zero diameter") << tank(2, 0);
-    QTest::newRow("negative diameter") << tank(2, -1);
-    QTest::newRow("negative length") << tank(-0.5, 1);
-    QTest::newRow("flat heads without length") << tank(0, 1, Heads::Flat);
-    QTest::newRow("cone without a depth") << tank(2, 1, Heads::Conical);
-    QTest::newRow("cap deeper than its radius") << tank(2, 1, Heads::SphericalCap, 0.8);
-    QTest::newRow("length not a number") << tank(nan, 1);
-    QTest::newRow("infinite diameter") << tank(2, inf);
-    QTest::newRow("slope not a number") << tank(2, 1, Heads::Hemispherical, -1, nan);
+    QTest::newRow("zero diameter") << Tank{.length = 2, .diameter = 0};
+    QTest::newRow("negative diameter") << Tank{.length = 2, .diameter = -1};
+    QTest::newRow("negative length") << Tank{.length = -0.5, .diameter = 1};
+    QTest::newRow("flat heads without length")
+        << Tank{.length = 0, .diameter = 1, .heads = Heads::Flat};
+    QTest::newRow("cone without a depth")
+        << Tank{.length = 2, .diameter = 1, .heads = Heads::Conical};
+    QTest::newRow("cap deeper than its radius")
+        << Tank{.length = 2, .diameter = 1, .heads = Heads::SphericalCap, .depth = 0.8};
+    QTest::newRow("length not a number") << Tank{.length = nan, .diameter = 1};
+    QTest::newRow("infinite diameter") << Tank{.length = 2, .diameter = inf};
+    QTest::newRow("slope not a number") << Tank{.length = 2, .diameter = 1, .slope = nan};
     QTest::newRow("beyond a double's reach") << [] {
-        Tank t = tank(2, 1);
+        Tank t{.length = 2, .diameter = 1};
         t.length = 1e4000L;
         return t;
     }();
@@ -761,7 +796,8 @@ void tst_TankSketch::shapelessTankPaintsBackground()
 
     TankSketch widget;
     widget.resize(120, 60);
-    widget.setTank(tank(2, 1)); // from a drawn tank, so that the change is one
+    widget.setTank(
+        Tank{.length = 2, .diameter = 1}); // from a drawn tank, so that the change is one
     widget.setTank(t);
     widget.setReading(0.5);
     QCOMPARE(widget.reading(), 0.0L);
@@ -778,16 +814,20 @@ void tst_TankSketch::shapelessTankPaintsBackground()
 void tst_TankSketch::extremeTanksStayFinite_data()
 {
     QTest::addColumn<Tank>("t");
-    QTest::newRow("sphere") << tank(0, 1);
+    QTest::newRow("sphere") << Tank{.length = 0, .diameter = 1};
     QTest::newRow("pipe of 1000 m by 10 cm rising 10 %")
-        << tank(1000, 0.1, Heads::Hemispherical, -1, 10);
+        << Tank{.length = 1000, .diameter = 0.1, .slope = 10};
     QTest::newRow("pipe of 1000 m by 10 cm falling 10 %, flat")
-        << tank(1000, 0.1, Heads::Flat, -1, -10);
-    QTest::newRow("disc of 1 cm by 10 m, Klöpper") << tank(0.01, 10, Heads::Klopper);
-    QTest::newRow("cones without a cylinder rising 10 %") << tank(0, 1, Heads::Conical, 0.2, 10);
-    QTest::newRow("dipstick in the left head") << tank(2, 1, Heads::Hemispherical, -1, 5, 0);
-    QTest::newRow("dipstick beyond the right head") << tank(2, 1, Heads::Hemispherical, -1, 5, 9);
-    QTest::newRow("tiny tank of a tenth of a millimetre") << tank(1e-4, 1e-4);
+        << Tank{.length = 1000, .diameter = 0.1, .heads = Heads::Flat, .slope = -10};
+    QTest::newRow("disc of 1 cm by 10 m, Klöpper")
+        << Tank{.length = 0.01, .diameter = 10, .heads = Heads::Klopper};
+    QTest::newRow("cones without a cylinder rising 10 %")
+        << Tank{.length = 0, .diameter = 1, .heads = Heads::Conical, .depth = 0.2, .slope = 10};
+    QTest::newRow("dipstick in the left head")
+        << Tank{.length = 2, .diameter = 1, .slope = 5, .dipPoint = 0};
+    QTest::newRow("dipstick beyond the right head")
+        << Tank{.length = 2, .diameter = 1, .slope = 5, .dipPoint = 9};
+    QTest::newRow("tiny tank of a tenth of a millimetre") << Tank{.length = 1e-4, .diameter = 1e-4};
 }
 
 void tst_TankSketch::extremeTanksStayFinite()
@@ -817,14 +857,14 @@ void tst_TankSketch::readingIsClamped_data()
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("asked");
     QTest::addColumn<double>("held");
-    const Tank capsule = tank(2, 1.2);
+    const Tank capsule{.length = 2, .diameter = 1.2};
     QTest::newRow("within the range") << capsule << 0.45 << 0.45;
     QTest::newRow("above the diameter") << capsule << 3.0 << 1.2;
     QTest::newRow("below the bottom") << capsule << -0.1 << 0.0;
     QTest::newRow("not a number") << capsule << std::numeric_limits<double>::quiet_NaN() << 0.0;
     // Rising 10 % at the left junction, the vertical leaves through the top a little higher
     // than the diameter: D / cos.
-    const Tank tilted = tank(4, 1, Heads::Flat, -1, 10, 1);
+    const Tank tilted{.length = 4, .diameter = 1, .heads = Heads::Flat, .slope = 10, .dipPoint = 1};
     QTest::newRow("tilted: above the slanted range") << tilted << 5.0 << 1 / slopeOf(10).cos;
 }
 
@@ -847,19 +887,23 @@ void tst_TankSketch::repaintsOnlyOnChange_data()
     QTest::addColumn<Tank>("after");
     QTest::addColumn<double>("readingAfter");
     QTest::addColumn<int>("paints");
-    const Tank capsule = tank(2, 1.2);
+    const Tank capsule{.length = 2, .diameter = 1.2};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("the same tank and reading") << capsule << 0.5 << capsule << 0.5 << 0;
     QTest::newRow("a reading clamped to the one held") << capsule << 1.2 << capsule << 7.0 << 0;
     QTest::newRow("a new reading") << capsule << 0.5 << capsule << 0.6 << 1;
-    QTest::newRow("a new diameter") << capsule << 0.5 << tank(2, 1.3) << 0.5 << 1;
-    QTest::newRow("a new slope") << capsule << 0.5 << tank(2, 1.2, Heads::Hemispherical, -1, 2)
+    QTest::newRow("a new diameter")
+        << capsule << 0.5 << Tank{.length = 2, .diameter = 1.3} << 0.5 << 1;
+    QTest::newRow("a new slope") << capsule << 0.5 << Tank{.length = 2, .diameter = 1.2, .slope = 2}
                                  << 0.5 << 1;
-    QTest::newRow("new heads") << capsule << 0.5 << tank(2, 1.2, Heads::Klopper) << 0.5 << 1;
+    QTest::newRow("new heads") << capsule << 0.5
+                               << Tank{.length = 2, .diameter = 1.2, .heads = Heads::Klopper} << 0.5
+                               << 1;
     QTest::newRow("a new dipstick point")
-        << capsule << 0.5 << tank(2, 1.2, Heads::Hemispherical, -1, 0, 0.3) << 0.5 << 1;
+        << capsule << 0.5 << Tank{.length = 2, .diameter = 1.2, .dipPoint = 0.3} << 0.5 << 1;
     QTest::newRow("the same tank without a length")
-        << tank(nan, 1.2) << 0.0 << tank(nan, 1.2) << 0.5 << 0;
+        << Tank{.length = nan, .diameter = 1.2} << 0.0 << Tank{.length = nan, .diameter = 1.2}
+        << 0.5 << 0;
 }
 
 void tst_TankSketch::repaintsOnlyOnChange()
@@ -886,9 +930,9 @@ void tst_TankSketch::repaintsOnlyOnChange()
 void tst_TankSketch::smallerTankLowersReading()
 {
     TankSketch widget;
-    widget.setTank(tank(2, 1.2));
+    widget.setTank(Tank{.length = 2, .diameter = 1.2});
     widget.setReading(1.0);
-    const Tank smaller = tank(2, 0.4);
+    const Tank smaller{.length = 2, .diameter = 0.4};
     widget.setTank(smaller);
     QCOMPARE(widget.reading(), smaller.diameter);
     QCOMPARE(widget.accessibleDescription(), QStringLiteral("Líquido a 40 cm de 40 en la varilla"));
@@ -899,12 +943,12 @@ void tst_TankSketch::accessibleTexts_data()
     QTest::addColumn<Tank>("t");
     QTest::addColumn<double>("reading");
     QTest::addColumn<QString>("description");
-    QTest::newRow("whole centimetres")
-        << tank(2, 1.2) << 0.6 << QStringLiteral("Líquido a 60 cm de 120 en la varilla");
+    QTest::newRow("whole centimetres") << Tank{.length = 2, .diameter = 1.2} << 0.6
+                                       << QStringLiteral("Líquido a 60 cm de 120 en la varilla");
     QTest::newRow("a tenth of a centimetre in the locale's separator")
-        << tank(2, 1.235, Heads::Klopper) << 0.655
+        << Tank{.length = 2, .diameter = 1.235, .heads = Heads::Klopper} << 0.655
         << QStringLiteral("Líquido a 65,5 cm de 123,5 en la varilla");
-    QTest::newRow("empty") << tank(2, 1.2) << 0.0
+    QTest::newRow("empty") << Tank{.length = 2, .diameter = 1.2} << 0.0
                            << QStringLiteral("Líquido a 0 cm de 120 en la varilla");
 }
 
