@@ -1109,83 +1109,6 @@ esfèric.</translation>
         <translation>Taula d&apos;aforament</translation>
     </message>
     <message>
-        <source>&amp;Longitud (m):</source>
-        <translation>&amp;Longitud (m):</translation>
-    </message>
-    <message>
-        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation>Longitud del cilindre entre els fons, en metres: de 0 en amunt (0 amb fons semiesfèrics és una esfera)</translation>
-    </message>
-    <message>
-        <source>&amp;Diámetro (cm):</source>
-        <translation>&amp;Diàmetre (cm):</translation>
-    </message>
-    <message>
-        <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation>Diàmetre interior, en centímetres: més gran que 0</translation>
-    </message>
-    <message>
-        <source>Forma de los dos fondos del depósito</source>
-        <translation>Forma dels dos fons del dipòsit</translation>
-    </message>
-    <message>
-        <source>&amp;Fondos:</source>
-        <translation>F&amp;ons:</translation>
-    </message>
-    <message>
-        <source>&amp;Profundidad del fondo (cm):</source>
-        <translation>&amp;Profunditat del fons (cm):</translation>
-    </message>
-    <message>
-        <source>Profundidad del fondo (cm)</source>
-        <translation>Profunditat del fons (cm)</translation>
-    </message>
-    <message>
-        <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation>Profunditat de cada fons, en centímetres: la necessiten els cònics i els casquets (fins al radi); els el·líptics la fan servir o prenen la quarta part del diàmetre</translation>
-    </message>
-    <message>
-        <source>&amp;Inclinación (%):</source>
-        <translation>&amp;Inclinació (%):</translation>
-    </message>
-    <message>
-        <source>Inclinación (%)</source>
-        <translation>Inclinació (%)</translation>
-    </message>
-    <message>
-        <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation>Inclinació en percentatge, de -10 a 10: si és positiva, el fons esquerre és el més baix; en blanc, anivellat</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;medida (m):</source>
-        <translation>Punt de &amp;mesura (m):</translation>
-    </message>
-    <message>
-        <source>Punto de medida (m)</source>
-        <translation>Punt de mesura (m)</translation>
-    </message>
-    <message>
-        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation>On és la vareta, en metres des del fons esquerre, de 0 a la longitud; en blanc, al mig</translation>
-    </message>
-    <message>
-        <source>en el medio</source>
-        <translation>al mig</translation>
-    </message>
-    <message>
-        <source>Pa&amp;so (cm):</source>
-        <translation>Pa&amp;s (cm):</translation>
-    </message>
-    <message>
-        <source>Paso (cm)</source>
-        <translation>Pas (cm)</translation>
-    </message>
-    <message>
-        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
-        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
-        <translation>Pas de la taula, en centímetres: de %1 en amunt, fins a 100000 files</translation>
-    </message>
-    <message>
         <source>Guardar &amp;CSV…</source>
         <translation>Desa &amp;CSV…</translation>
     </message>
@@ -1289,6 +1212,87 @@ esfèric.</translation>
     <message>
         <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
         <translation>El dibuix, la taula i la corba són els del darrer dipòsit vàlid: corregiu el camp en vermell.</translation>
+    </message>
+</context>
+<context>
+    <name>TankForm</name>
+    <message>
+        <source>&amp;Longitud (m):</source>
+        <translation>&amp;Longitud (m):</translation>
+    </message>
+    <message>
+        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
+        <translation>Longitud del cilindre entre els fons, en metres: de 0 en amunt (0 amb fons semiesfèrics és una esfera)</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro (cm):</source>
+        <translation>&amp;Diàmetre (cm):</translation>
+    </message>
+    <message>
+        <source>Diámetro interior, en centímetros: mayor que 0</source>
+        <translation>Diàmetre interior, en centímetres: més gran que 0</translation>
+    </message>
+    <message>
+        <source>Forma de los dos fondos del depósito</source>
+        <translation>Forma dels dos fons del dipòsit</translation>
+    </message>
+    <message>
+        <source>&amp;Fondos:</source>
+        <translation>F&amp;ons:</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad del fondo (cm):</source>
+        <translation>&amp;Profunditat del fons (cm):</translation>
+    </message>
+    <message>
+        <source>Profundidad del fondo (cm)</source>
+        <translation>Profunditat del fons (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación (%):</source>
+        <translation>&amp;Inclinació (%):</translation>
+    </message>
+    <message>
+        <source>Inclinación (%)</source>
+        <translation>Inclinació (%)</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida (m):</source>
+        <translation>Punt de &amp;mesura (m):</translation>
+    </message>
+    <message>
+        <source>Punto de medida (m)</source>
+        <translation>Punt de mesura (m)</translation>
+    </message>
+    <message>
+        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
+        <translation>On és la vareta, en metres des del fons esquerre, de 0 a la longitud; en blanc, al mig</translation>
+    </message>
+    <message>
+        <source>en el medio</source>
+        <translation>al mig</translation>
+    </message>
+    <message>
+        <source>Pa&amp;so (cm):</source>
+        <translation>Pa&amp;s (cm):</translation>
+    </message>
+    <message>
+        <source>Paso (cm)</source>
+        <translation>Pas (cm)</translation>
+    </message>
+    <message>
+        <source>Profundidad de cada fondo, en centímetros: la de los fondos que la toman empieza por la habitual; los demás muestran aquí la suya</source>
+        <translation>Profunditat de cada fons, en centímetres: la dels fons que en prenen una comença per l&apos;habitual; els altres hi mostren la seva</translation>
+    </message>
+    <message>
+        <source>Inclinación en tanto por ciento, de -%1 a %1: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>Inclinació en percentatge, de -%1 a %1: si és positiva, el fons esquerre és el més baix; en blanc, anivellat</translation>
+    </message>
+    <message>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta %2 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator. %2 is the most rows a table has, 100000.</extracomment>
+        <translation>Pas de la taula, en centímetres: de %1 en amunt, fins a %2 files</translation>
     </message>
 </context>
 <context>

@@ -1109,83 +1109,6 @@ cap.</translation>
         <translation>Strapping Table</translation>
     </message>
     <message>
-        <source>&amp;Longitud (m):</source>
-        <translation>&amp;Length (m):</translation>
-    </message>
-    <message>
-        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation>Length of the cylinder between the heads, in metres: 0 or more (0 with hemispherical heads gives a sphere)</translation>
-    </message>
-    <message>
-        <source>&amp;Diámetro (cm):</source>
-        <translation>&amp;Diameter (cm):</translation>
-    </message>
-    <message>
-        <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation>Inside diameter, in centimetres: greater than 0</translation>
-    </message>
-    <message>
-        <source>Forma de los dos fondos del depósito</source>
-        <translation>Shape of the two heads of the tank</translation>
-    </message>
-    <message>
-        <source>&amp;Fondos:</source>
-        <translation>&amp;Heads:</translation>
-    </message>
-    <message>
-        <source>&amp;Profundidad del fondo (cm):</source>
-        <translation>Head dep&amp;th (cm):</translation>
-    </message>
-    <message>
-        <source>Profundidad del fondo (cm)</source>
-        <translation>Head depth (cm)</translation>
-    </message>
-    <message>
-        <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation>Depth of each head, in centimetres: conical and spherical-cap heads need it (up to the radius); elliptical heads take it or use a quarter of the diameter</translation>
-    </message>
-    <message>
-        <source>&amp;Inclinación (%):</source>
-        <translation>&amp;Slope (%):</translation>
-    </message>
-    <message>
-        <source>Inclinación (%)</source>
-        <translation>Slope (%)</translation>
-    </message>
-    <message>
-        <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation>Slope as a percentage, from -10 to 10: if positive, the left head is the lower one; if empty, the tank is level</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;medida (m):</source>
-        <translation>&amp;Measuring point (m):</translation>
-    </message>
-    <message>
-        <source>Punto de medida (m)</source>
-        <translation>Measuring point (m)</translation>
-    </message>
-    <message>
-        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation>Where the dipstick is, in metres from the left head, from 0 to the length; if empty, in the middle</translation>
-    </message>
-    <message>
-        <source>en el medio</source>
-        <translation>in the middle</translation>
-    </message>
-    <message>
-        <source>Pa&amp;so (cm):</source>
-        <translation>Ste&amp;p (cm):</translation>
-    </message>
-    <message>
-        <source>Paso (cm)</source>
-        <translation>Step (cm)</translation>
-    </message>
-    <message>
-        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
-        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
-        <translation>Step of the table, in centimetres: %1 or more, up to 100000 rows</translation>
-    </message>
-    <message>
         <source>Guardar &amp;CSV…</source>
         <translation>Save as &amp;CSV…</translation>
     </message>
@@ -1289,6 +1212,87 @@ cap.</translation>
     <message>
         <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
         <translation>The drawing, the table and the curve are those of the last valid tank: correct the field in red.</translation>
+    </message>
+</context>
+<context>
+    <name>TankForm</name>
+    <message>
+        <source>&amp;Longitud (m):</source>
+        <translation>&amp;Length (m):</translation>
+    </message>
+    <message>
+        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
+        <translation>Length of the cylinder between the heads, in metres: 0 or more (0 with hemispherical heads gives a sphere)</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro (cm):</source>
+        <translation>&amp;Diameter (cm):</translation>
+    </message>
+    <message>
+        <source>Diámetro interior, en centímetros: mayor que 0</source>
+        <translation>Inside diameter, in centimetres: greater than 0</translation>
+    </message>
+    <message>
+        <source>Forma de los dos fondos del depósito</source>
+        <translation>Shape of the two heads of the tank</translation>
+    </message>
+    <message>
+        <source>&amp;Fondos:</source>
+        <translation>&amp;Heads:</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad del fondo (cm):</source>
+        <translation>Head dep&amp;th (cm):</translation>
+    </message>
+    <message>
+        <source>Profundidad del fondo (cm)</source>
+        <translation>Head depth (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación (%):</source>
+        <translation>&amp;Slope (%):</translation>
+    </message>
+    <message>
+        <source>Inclinación (%)</source>
+        <translation>Slope (%)</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida (m):</source>
+        <translation>&amp;Measuring point (m):</translation>
+    </message>
+    <message>
+        <source>Punto de medida (m)</source>
+        <translation>Measuring point (m)</translation>
+    </message>
+    <message>
+        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
+        <translation>Where the dipstick is, in metres from the left head, from 0 to the length; if empty, in the middle</translation>
+    </message>
+    <message>
+        <source>en el medio</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source>Pa&amp;so (cm):</source>
+        <translation>Ste&amp;p (cm):</translation>
+    </message>
+    <message>
+        <source>Paso (cm)</source>
+        <translation>Step (cm)</translation>
+    </message>
+    <message>
+        <source>Profundidad de cada fondo, en centímetros: la de los fondos que la toman empieza por la habitual; los demás muestran aquí la suya</source>
+        <translation>Depth of each head, in centimetres: for heads that take one it starts at the usual depth; the others show their own here</translation>
+    </message>
+    <message>
+        <source>Inclinación en tanto por ciento, de -%1 a %1: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>Slope as a percentage, from -%1 to %1: if positive, the left head is the lower one; if empty, the tank is level</translation>
+    </message>
+    <message>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta %2 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator. %2 is the most rows a table has, 100000.</extracomment>
+        <translation>Step of the table, in centimetres: %1 or more, up to %2 rows</translation>
     </message>
 </context>
 <context>

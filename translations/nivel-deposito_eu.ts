@@ -1109,83 +1109,6 @@ esferikoaren batura da.</translation>
         <translation>Edukiera-taula</translation>
     </message>
     <message>
-        <source>&amp;Longitud (m):</source>
-        <translation>&amp;Luzera (m):</translation>
-    </message>
-    <message>
-        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation>Zilindroaren luzera hondoen artean, metrotan: 0 edo handiagoa (0 eta hondo erdiesferikoekin, esfera bat da)</translation>
-    </message>
-    <message>
-        <source>&amp;Diámetro (cm):</source>
-        <translation>&amp;Diametroa (cm):</translation>
-    </message>
-    <message>
-        <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation>Barne-diametroa, zentimetrotan: 0 baino handiagoa</translation>
-    </message>
-    <message>
-        <source>Forma de los dos fondos del depósito</source>
-        <translation>Deposituaren bi hondoen forma</translation>
-    </message>
-    <message>
-        <source>&amp;Fondos:</source>
-        <translation>&amp;Hondoak:</translation>
-    </message>
-    <message>
-        <source>&amp;Profundidad del fondo (cm):</source>
-        <translation>Hondoaren &amp;sakonera (cm):</translation>
-    </message>
-    <message>
-        <source>Profundidad del fondo (cm)</source>
-        <translation>Hondoaren sakonera (cm)</translation>
-    </message>
-    <message>
-        <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation>Hondo bakoitzaren sakonera, zentimetrotan: konikoek eta kasketek behar dute (gehienez erradioa); eliptikoek hartzen dute, edo bestela diametroaren laurdena erabiltzen dute</translation>
-    </message>
-    <message>
-        <source>&amp;Inclinación (%):</source>
-        <translation>&amp;Malda (%):</translation>
-    </message>
-    <message>
-        <source>Inclinación (%)</source>
-        <translation>Malda (%)</translation>
-    </message>
-    <message>
-        <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation>Malda ehunekotan, -10etik 10era: positiboa bada, ezkerreko hondoa da baxuena; hutsik, horizontala</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;medida (m):</source>
-        <translation>&amp;Neurketa-puntua (m):</translation>
-    </message>
-    <message>
-        <source>Punto de medida (m)</source>
-        <translation>Neurketa-puntua (m)</translation>
-    </message>
-    <message>
-        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation>Hagaxka non dagoen, metrotan ezkerreko hondotik, 0tik luzeraraino; hutsik, erdian</translation>
-    </message>
-    <message>
-        <source>en el medio</source>
-        <translation>erdian</translation>
-    </message>
-    <message>
-        <source>Pa&amp;so (cm):</source>
-        <translation>&amp;Urratsa (cm):</translation>
-    </message>
-    <message>
-        <source>Paso (cm)</source>
-        <translation>Urratsa (cm)</translation>
-    </message>
-    <message>
-        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
-        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
-        <translation>Taularen urratsa, zentimetrotan: %1 edo handiagoa, gehienez 100000 errenkada</translation>
-    </message>
-    <message>
         <source>Guardar &amp;CSV…</source>
         <translation>Gorde &amp;CSV…</translation>
     </message>
@@ -1289,6 +1212,87 @@ esferikoaren batura da.</translation>
     <message>
         <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
         <translation>Marrazkia, taula eta kurba baliozko azken depositukoak dira: zuzendu eremu gorria.</translation>
+    </message>
+</context>
+<context>
+    <name>TankForm</name>
+    <message>
+        <source>&amp;Longitud (m):</source>
+        <translation>&amp;Luzera (m):</translation>
+    </message>
+    <message>
+        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
+        <translation>Zilindroaren luzera hondoen artean, metrotan: 0 edo handiagoa (0 eta hondo erdiesferikoekin, esfera bat da)</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro (cm):</source>
+        <translation>&amp;Diametroa (cm):</translation>
+    </message>
+    <message>
+        <source>Diámetro interior, en centímetros: mayor que 0</source>
+        <translation>Barne-diametroa, zentimetrotan: 0 baino handiagoa</translation>
+    </message>
+    <message>
+        <source>Forma de los dos fondos del depósito</source>
+        <translation>Deposituaren bi hondoen forma</translation>
+    </message>
+    <message>
+        <source>&amp;Fondos:</source>
+        <translation>&amp;Hondoak:</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad del fondo (cm):</source>
+        <translation>Hondoaren &amp;sakonera (cm):</translation>
+    </message>
+    <message>
+        <source>Profundidad del fondo (cm)</source>
+        <translation>Hondoaren sakonera (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación (%):</source>
+        <translation>&amp;Malda (%):</translation>
+    </message>
+    <message>
+        <source>Inclinación (%)</source>
+        <translation>Malda (%)</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida (m):</source>
+        <translation>&amp;Neurketa-puntua (m):</translation>
+    </message>
+    <message>
+        <source>Punto de medida (m)</source>
+        <translation>Neurketa-puntua (m)</translation>
+    </message>
+    <message>
+        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
+        <translation>Hagaxka non dagoen, metrotan ezkerreko hondotik, 0tik luzeraraino; hutsik, erdian</translation>
+    </message>
+    <message>
+        <source>en el medio</source>
+        <translation>erdian</translation>
+    </message>
+    <message>
+        <source>Pa&amp;so (cm):</source>
+        <translation>&amp;Urratsa (cm):</translation>
+    </message>
+    <message>
+        <source>Paso (cm)</source>
+        <translation>Urratsa (cm)</translation>
+    </message>
+    <message>
+        <source>Profundidad de cada fondo, en centímetros: la de los fondos que la toman empieza por la habitual; los demás muestran aquí la suya</source>
+        <translation>Hondo bakoitzaren sakonera, zentimetrotan: hartzen duten hondoena ohikoarekin hasten da; besteek berena erakusten dute hemen</translation>
+    </message>
+    <message>
+        <source>Inclinación en tanto por ciento, de -%1 a %1: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>Malda ehunekotan, -%1etik %1era: positiboa bada, ezkerreko hondoa da baxuena; hutsik, horizontala</translation>
+    </message>
+    <message>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta %2 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator. %2 is the most rows a table has, 100000.</extracomment>
+        <translation>Taularen urratsa, zentimetrotan: %1 edo handiagoa, gehienez %2 errenkada</translation>
     </message>
 </context>
 <context>

@@ -1109,83 +1109,6 @@ esférico.</translation>
         <translation>Táboa de aforo</translation>
     </message>
     <message>
-        <source>&amp;Longitud (m):</source>
-        <translation>&amp;Lonxitude (m):</translation>
-    </message>
-    <message>
-        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation>Lonxitude do cilindro entre os fondos, en metros: de 0 en diante (0 con fondos semiesféricos é unha esfera)</translation>
-    </message>
-    <message>
-        <source>&amp;Diámetro (cm):</source>
-        <translation>&amp;Diámetro (cm):</translation>
-    </message>
-    <message>
-        <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation>Diámetro interior, en centímetros: maior que 0</translation>
-    </message>
-    <message>
-        <source>Forma de los dos fondos del depósito</source>
-        <translation>Forma dos dous fondos do depósito</translation>
-    </message>
-    <message>
-        <source>&amp;Fondos:</source>
-        <translation>F&amp;ondos:</translation>
-    </message>
-    <message>
-        <source>&amp;Profundidad del fondo (cm):</source>
-        <translation>Prof&amp;undidade do fondo (cm):</translation>
-    </message>
-    <message>
-        <source>Profundidad del fondo (cm)</source>
-        <translation>Profundidade do fondo (cm)</translation>
-    </message>
-    <message>
-        <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation>Profundidade de cada fondo, en centímetros: pídena os cónicos e os casquetes (ata o raio); os elípticos tómana ou usan a cuarta parte do diámetro</translation>
-    </message>
-    <message>
-        <source>&amp;Inclinación (%):</source>
-        <translation>I&amp;nclinación (%):</translation>
-    </message>
-    <message>
-        <source>Inclinación (%)</source>
-        <translation>Inclinación (%)</translation>
-    </message>
-    <message>
-        <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation>Inclinación en tanto por cento, de -10 a 10: positiva, o fondo esquerdo é o máis baixo; baleira, a nivel</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;medida (m):</source>
-        <translation>Punto de &amp;medida (m):</translation>
-    </message>
-    <message>
-        <source>Punto de medida (m)</source>
-        <translation>Punto de medida (m)</translation>
-    </message>
-    <message>
-        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation>Onde está a variña, en metros desde o fondo esquerdo, de 0 á lonxitude; baleiro, no medio</translation>
-    </message>
-    <message>
-        <source>en el medio</source>
-        <translation>no medio</translation>
-    </message>
-    <message>
-        <source>Pa&amp;so (cm):</source>
-        <translation>Pa&amp;so (cm):</translation>
-    </message>
-    <message>
-        <source>Paso (cm)</source>
-        <translation>Paso (cm)</translation>
-    </message>
-    <message>
-        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
-        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
-        <translation>Paso da táboa, en centímetros: de %1 en diante, ata 100000 filas</translation>
-    </message>
-    <message>
         <source>Guardar &amp;CSV…</source>
         <translation>Gardar &amp;CSV…</translation>
     </message>
@@ -1289,6 +1212,87 @@ esférico.</translation>
     <message>
         <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
         <translation>O debuxo, a táboa e a curva son os do último depósito válido: corrixa o campo en vermello.</translation>
+    </message>
+</context>
+<context>
+    <name>TankForm</name>
+    <message>
+        <source>&amp;Longitud (m):</source>
+        <translation>&amp;Lonxitude (m):</translation>
+    </message>
+    <message>
+        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
+        <translation>Lonxitude do cilindro entre os fondos, en metros: de 0 en diante (0 con fondos semiesféricos é unha esfera)</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro (cm):</source>
+        <translation>&amp;Diámetro (cm):</translation>
+    </message>
+    <message>
+        <source>Diámetro interior, en centímetros: mayor que 0</source>
+        <translation>Diámetro interior, en centímetros: maior que 0</translation>
+    </message>
+    <message>
+        <source>Forma de los dos fondos del depósito</source>
+        <translation>Forma dos dous fondos do depósito</translation>
+    </message>
+    <message>
+        <source>&amp;Fondos:</source>
+        <translation>F&amp;ondos:</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad del fondo (cm):</source>
+        <translation>Prof&amp;undidade do fondo (cm):</translation>
+    </message>
+    <message>
+        <source>Profundidad del fondo (cm)</source>
+        <translation>Profundidade do fondo (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación (%):</source>
+        <translation>I&amp;nclinación (%):</translation>
+    </message>
+    <message>
+        <source>Inclinación (%)</source>
+        <translation>Inclinación (%)</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida (m):</source>
+        <translation>Punto de &amp;medida (m):</translation>
+    </message>
+    <message>
+        <source>Punto de medida (m)</source>
+        <translation>Punto de medida (m)</translation>
+    </message>
+    <message>
+        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
+        <translation>Onde está a variña, en metros desde o fondo esquerdo, de 0 á lonxitude; baleiro, no medio</translation>
+    </message>
+    <message>
+        <source>en el medio</source>
+        <translation>no medio</translation>
+    </message>
+    <message>
+        <source>Pa&amp;so (cm):</source>
+        <translation>Pa&amp;so (cm):</translation>
+    </message>
+    <message>
+        <source>Paso (cm)</source>
+        <translation>Paso (cm)</translation>
+    </message>
+    <message>
+        <source>Profundidad de cada fondo, en centímetros: la de los fondos que la toman empieza por la habitual; los demás muestran aquí la suya</source>
+        <translation>Profundidade de cada fondo, en centímetros: a dos fondos que a toman comeza pola habitual; os demais mostran aquí a súa</translation>
+    </message>
+    <message>
+        <source>Inclinación en tanto por ciento, de -%1 a %1: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>Inclinación en tanto por cento, de -%1 a %1: positiva, o fondo esquerdo é o máis baixo; baleira, a nivel</translation>
+    </message>
+    <message>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta %2 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator. %2 is the most rows a table has, 100000.</extracomment>
+        <translation>Paso da táboa, en centímetros: de %1 en diante, ata %2 filas</translation>
     </message>
 </context>
 <context>

@@ -1109,83 +1109,6 @@ esférica.</translation>
         <translation>Tabela de arqueação</translation>
     </message>
     <message>
-        <source>&amp;Longitud (m):</source>
-        <translation>&amp;Comprimento (m):</translation>
-    </message>
-    <message>
-        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
-        <translation>Comprimento do cilindro entre os tampos, em metros: de 0 em diante (0 com tampos semiesféricos é uma esfera)</translation>
-    </message>
-    <message>
-        <source>&amp;Diámetro (cm):</source>
-        <translation>&amp;Diâmetro (cm):</translation>
-    </message>
-    <message>
-        <source>Diámetro interior, en centímetros: mayor que 0</source>
-        <translation>Diâmetro interior, em centímetros: maior que 0</translation>
-    </message>
-    <message>
-        <source>Forma de los dos fondos del depósito</source>
-        <translation>Forma dos dois tampos do depósito</translation>
-    </message>
-    <message>
-        <source>&amp;Fondos:</source>
-        <translation>&amp;Tampos:</translation>
-    </message>
-    <message>
-        <source>&amp;Profundidad del fondo (cm):</source>
-        <translation>&amp;Profundidade do tampo (cm):</translation>
-    </message>
-    <message>
-        <source>Profundidad del fondo (cm)</source>
-        <translation>Profundidade do tampo (cm)</translation>
-    </message>
-    <message>
-        <source>Profundidad de cada fondo, en centímetros: la piden los cónicos y los casquetes (hasta el radio); los elípticos la toman o usan la cuarta parte del diámetro</source>
-        <translation>Profundidade de cada tampo, em centímetros: obrigatória nos cónicos e nas calotes (até ao raio); os elípticos usam-na ou, em branco, a quarta parte do diâmetro</translation>
-    </message>
-    <message>
-        <source>&amp;Inclinación (%):</source>
-        <translation>&amp;Inclinação (%):</translation>
-    </message>
-    <message>
-        <source>Inclinación (%)</source>
-        <translation>Inclinação (%)</translation>
-    </message>
-    <message>
-        <source>Inclinación en tanto por ciento, de -10 a 10: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
-        <translation>Inclinação em percentagem, de -10 a 10: positiva, o tampo esquerdo é o mais baixo; em branco, na horizontal</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;medida (m):</source>
-        <translation>Ponto de &amp;medição (m):</translation>
-    </message>
-    <message>
-        <source>Punto de medida (m)</source>
-        <translation>Ponto de medição (m)</translation>
-    </message>
-    <message>
-        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
-        <translation>Onde está a vareta, em metros a partir do tampo esquerdo, de 0 ao comprimento; em branco, a meio</translation>
-    </message>
-    <message>
-        <source>en el medio</source>
-        <translation>a meio</translation>
-    </message>
-    <message>
-        <source>Pa&amp;so (cm):</source>
-        <translation>Pa&amp;sso (cm):</translation>
-    </message>
-    <message>
-        <source>Paso (cm)</source>
-        <translation>Passo (cm)</translation>
-    </message>
-    <message>
-        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas</source>
-        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator.</extracomment>
-        <translation>Passo da tabela, em centímetros: de %1 em diante, até 100000 linhas</translation>
-    </message>
-    <message>
         <source>Guardar &amp;CSV…</source>
         <translation>Guardar &amp;CSV…</translation>
     </message>
@@ -1289,6 +1212,87 @@ esférica.</translation>
     <message>
         <source>El dibujo, la tabla y la curva son los del último depósito válido: corrija el campo en rojo.</source>
         <translation>O desenho, a tabela e a curva são os do último depósito válido: corrija o campo a vermelho.</translation>
+    </message>
+</context>
+<context>
+    <name>TankForm</name>
+    <message>
+        <source>&amp;Longitud (m):</source>
+        <translation>&amp;Comprimento (m):</translation>
+    </message>
+    <message>
+        <source>Longitud del cilindro entre los fondos, en metros: de 0 en adelante (0 con fondos semiesféricos es una esfera)</source>
+        <translation>Comprimento do cilindro entre os tampos, em metros: de 0 em diante (0 com tampos semiesféricos é uma esfera)</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro (cm):</source>
+        <translation>&amp;Diâmetro (cm):</translation>
+    </message>
+    <message>
+        <source>Diámetro interior, en centímetros: mayor que 0</source>
+        <translation>Diâmetro interior, em centímetros: maior que 0</translation>
+    </message>
+    <message>
+        <source>Forma de los dos fondos del depósito</source>
+        <translation>Forma dos dois tampos do depósito</translation>
+    </message>
+    <message>
+        <source>&amp;Fondos:</source>
+        <translation>&amp;Tampos:</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad del fondo (cm):</source>
+        <translation>&amp;Profundidade do tampo (cm):</translation>
+    </message>
+    <message>
+        <source>Profundidad del fondo (cm)</source>
+        <translation>Profundidade do tampo (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación (%):</source>
+        <translation>&amp;Inclinação (%):</translation>
+    </message>
+    <message>
+        <source>Inclinación (%)</source>
+        <translation>Inclinação (%)</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida (m):</source>
+        <translation>Ponto de &amp;medição (m):</translation>
+    </message>
+    <message>
+        <source>Punto de medida (m)</source>
+        <translation>Ponto de medição (m)</translation>
+    </message>
+    <message>
+        <source>Dónde está la varilla, en metros desde el fondo izquierdo, de 0 a la longitud; vacío, en el medio</source>
+        <translation>Onde está a vareta, em metros a partir do tampo esquerdo, de 0 ao comprimento; em branco, a meio</translation>
+    </message>
+    <message>
+        <source>en el medio</source>
+        <translation>a meio</translation>
+    </message>
+    <message>
+        <source>Pa&amp;so (cm):</source>
+        <translation>Pa&amp;sso (cm):</translation>
+    </message>
+    <message>
+        <source>Paso (cm)</source>
+        <translation>Passo (cm)</translation>
+    </message>
+    <message>
+        <source>Profundidad de cada fondo, en centímetros: la de los fondos que la toman empieza por la habitual; los demás muestran aquí la suya</source>
+        <translation>Profundidade de cada tampo, em centímetros: a dos tampos que a aceitam começa pela habitual; os outros mostram aqui a sua</translation>
+    </message>
+    <message>
+        <source>Inclinación en tanto por ciento, de -%1 a %1: positiva, el fondo izquierdo es el más bajo; vacía, a nivel</source>
+        <extracomment>%1 is the steepest slope, 10.</extracomment>
+        <translation>Inclinação em percentagem, de -%1 a %1: positiva, o tampo esquerdo é o mais baixo; em branco, na horizontal</translation>
+    </message>
+    <message>
+        <source>Paso de la tabla, en centímetros: de %1 en adelante, hasta %2 filas</source>
+        <extracomment>%1 is the least step, a hundredth written with the locale&apos;s separator. %2 is the most rows a table has, 100000.</extracomment>
+        <translation>Passo da tabela, em centímetros: de %1 em diante, até %2 linhas</translation>
     </message>
 </context>
 <context>

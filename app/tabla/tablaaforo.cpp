@@ -12,6 +12,7 @@
 #include "strappingmodel.h"
 #include "strappingpreview.h"
 #include "tablefiles.h"
+#include "tankform.h"
 #include "tanksketch.h"
 #include "typing.h"
 
@@ -48,11 +49,6 @@ namespace {
 QString tableTitle()
 {
     return TablaAforo::tr("Tabla de aforo");
-}
-
-std::size_t at(Field f)
-{
-    return std::size_t(f);
 }
 
 // ~/.config/nivel-deposito/tabla-de-aforo.conf
@@ -122,7 +118,8 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     right->addWidget(m_curve);
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(makeForm());
+    m_form = new TankForm;
+    leftLayout->addWidget(m_form);
     leftLayout->addWidget(m_sketch, 1);
     auto *centre = new QSplitter(Qt::Horizontal);
     centre->addWidget(left);
@@ -153,6 +150,9 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     makeActions();
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TablaAforo::rowChosen);
+    connect(m_form, &TankForm::accepted, this, &TablaAforo::showAccepted);
+    connect(m_form, &TankForm::refused, this, [this] { showEarlierTank(true); });
+    connect(m_form, &TankForm::toSay, m_spoken, &Announcer::announce);
     resize(980, 640);
     setMinimumSize(720, 480);
     setTexts(FormReading::Texts{});
@@ -164,78 +164,6 @@ TablaAforo::~TablaAforo()
     if (isVisible()) {
         saveSettings();
     }
-}
-
-QLineEdit *TablaAforo::addField(Field id, const QString &caption, const QString &tip)
-{
-    auto *edit = new QLineEdit;
-    edit->setToolTip(tip);
-    edit->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-    m_edits[at(id)] = edit;
-    connect(edit, &QLineEdit::textEdited, this, [this, id] { formEdited(id); });
-    return edit;
-}
-
-QWidget *TablaAforo::makeForm()
-{
-    auto *form = new QWidget;
-    auto *layout = new QFormLayout(form);
-    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    const auto row = [&](Field id, const QString &caption, QWidget *field) {
-        auto *label = new QLabel(caption);
-        label->setBuddy(field);
-        auto *reason = new QLabel;
-        reason->setWordWrap(true);
-        // Room the layout leaves over goes below the reason, never between it and its field.
-        reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        reason->setObjectName(QStringLiteral("motivo"));
-        QPalette palette = reason->palette();
-        palette.setColor(QPalette::WindowText, QColor(190, 0, 0));
-        reason->setPalette(palette);
-        reason->hide();
-        reason->installEventFilter(this);
-        m_reasons[at(id)] = reason;
-        // Captions and fields stay siblings, so that a reader finds each field's caption.
-        layout->addRow(label, field);
-        layout->setWidget(layout->rowCount(), QFormLayout::FieldRole, reason);
-        return label;
-    };
-    row(Field::Length, tr("&Longitud (m):"),
-        addField(Field::Length, tr("&Longitud (m):"),
-                 tr("Longitud del cilindro entre los fondos, en metros: de 0 en "
-                    "adelante (0 con fondos semiesféricos es una esfera)")));
-    row(Field::Diameter, tr("&Diámetro (cm):"),
-        addField(Field::Diameter, tr("&Diámetro (cm):"),
-                 tr("Diámetro interior, en centímetros: mayor que 0")));
-    m_heads = new QComboBox;
-    m_heads->setToolTip(tr("Forma de los dos fondos del depósito"));
-    m_heads->setIconSize(QSize(40, 24));
-    for (const core::HeadsKind &kind : core::allHeads()) {
-        m_heads->addItem(headIcon(kind.heads), headsLabel(kind.heads), int(kind.heads));
-    }
-    connect(m_heads, &QComboBox::activated, this, &TablaAforo::headsChosen);
-    row(Field::Heads, tr("&Fondos:"), m_heads);
-    m_depthCaption = row(Field::Depth, tr("&Profundidad del fondo (cm):"),
-                         addField(Field::Depth, tr("Profundidad del fondo (cm)"),
-                                  tr("Profundidad de cada fondo, en centímetros: la piden los "
-                                     "cónicos y los casquetes (hasta el radio); los elípticos la "
-                                     "toman o usan la cuarta parte del diámetro")));
-    row(Field::Slope, tr("&Inclinación (%):"),
-        addField(Field::Slope, tr("Inclinación (%)"),
-                 tr("Inclinación en tanto por ciento, de -10 a 10: positiva, el "
-                    "fondo izquierdo es el más bajo; vacía, a nivel")));
-    row(Field::DipPoint, tr("Punto de &medida (m):"),
-        addField(Field::DipPoint, tr("Punto de medida (m)"),
-                 tr("Dónde está la varilla, en metros desde el fondo izquierdo, de "
-                    "0 a la longitud; vacío, en el medio")));
-    m_edits[at(Field::DipPoint)]->setPlaceholderText(tr("en el medio"));
-    m_edits[at(Field::Slope)]->setPlaceholderText(QStringLiteral("0"));
-    row(Field::Step, tr("Pa&so (cm):"),
-        addField(Field::Step, tr("Paso (cm)"),
-                 //: %1 is the least step, a hundredth written with the locale's separator.
-                 tr("Paso de la tabla, en centímetros: de %1 en adelante, hasta 100000 filas")
-                     .arg(Regional::hundredth())));
-    return form;
 }
 
 void TablaAforo::makeActions()
@@ -253,45 +181,44 @@ void TablaAforo::makeActions()
                                bool (TablaAforo::*save)(const QString &)) {
         return [=, this] { askPath(title, filter, name, save); };
     };
-    QAction *csv = make(QStringLiteral("guardarCsv"), tr("Guardar &CSV…"),
-                        QStringLiteral("document-save"), QKeySequence::Save,
-                        saving(tr("Guardar la tabla en CSV"), tr("Tabla CSV (*.csv)"),
-                               //: A file name: no blanks.
-                               tr("tabla-de-aforo.csv"), &TablaAforo::saveCsv));
-    QAction *pdf =
+    m_saveCsv = make(QStringLiteral("guardarCsv"), tr("Guardar &CSV…"),
+                     QStringLiteral("document-save"), QKeySequence::Save,
+                     saving(tr("Guardar la tabla en CSV"), tr("Tabla CSV (*.csv)"),
+                            //: A file name: no blanks.
+                            tr("tabla-de-aforo.csv"), &TablaAforo::saveCsv));
+    m_savePdf =
         make(QStringLiteral("guardarPdf"), tr("Guardar &PDF…"), QStringLiteral("document-save-as"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              saving(tr("Guardar la tabla en PDF"), tr("PDF (*.pdf)"), tr("tabla-de-aforo.pdf"),
                     &TablaAforo::savePdf));
-    QAction *dipstick = make(QStringLiteral("varilla"), tr("&Varilla…"),
-                             QStringLiteral("document-export"), QKeySequence(),
-                             saving(tr("Guardar la varilla en PDF"), tr("PDF (*.pdf)"),
-                                    tr("varilla.pdf"), &TablaAforo::saveDipstick));
-    dipstick->setToolTip(tr("La escala de la varilla a tamaño real, en PDF"));
-    QAction *previewIt =
+    m_saveDipstick = make(QStringLiteral("varilla"), tr("&Varilla…"),
+                          QStringLiteral("document-export"), QKeySequence(),
+                          saving(tr("Guardar la varilla en PDF"), tr("PDF (*.pdf)"),
+                                 tr("varilla.pdf"), &TablaAforo::saveDipstick));
+    m_saveDipstick->setToolTip(tr("La escala de la varilla a tamaño real, en PDF"));
+    m_preview =
         make(QStringLiteral("vistaPrevia"), tr("Vista p&revia"),
              QStringLiteral("document-print-preview"), QKeySequence(), [this] { preview(); });
-    QAction *printIt =
-        make(QStringLiteral("imprimir"), tr("&Imprimir…"), QStringLiteral("document-print"),
-             QKeySequence::Print, [this] { print(); });
-    QAction *copy = make(QStringLiteral("copiar"), tr("&Copiar"), QStringLiteral("edit-copy"),
-                         QKeySequence::Copy, [this] { copyTable(); });
-    copy->setToolTip(tr("Copia la tabla entera, para pegarla en una hoja de cálculo"));
+    m_print = make(QStringLiteral("imprimir"), tr("&Imprimir…"), QStringLiteral("document-print"),
+                   QKeySequence::Print, [this] { print(); });
+    m_copy = make(QStringLiteral("copiar"), tr("&Copiar"), QStringLiteral("edit-copy"),
+                  QKeySequence::Copy, [this] { copyTable(); });
+    m_copy->setToolTip(tr("Copia la tabla entera, para pegarla en una hoja de cálculo"));
     QAction *closeIt = make(QStringLiteral("cerrar"), tr("C&errar"), QStringLiteral("window-close"),
                             QKeySequence::Close, [this] { close(); });
 
     QMenu *file = menuBar()->addMenu(tr("&Archivo"));
-    file->addActions({csv, pdf, dipstick});
+    file->addActions({m_saveCsv, m_savePdf, m_saveDipstick});
     file->addSeparator();
-    file->addActions({previewIt, printIt});
+    file->addActions({m_preview, m_print});
     file->addSeparator();
     file->addAction(closeIt);
     QMenu *edit = menuBar()->addMenu(tr("&Editar"));
-    edit->addAction(copy);
+    edit->addAction(m_copy);
     QToolBar *bar = addToolBar(tr("Acciones"));
     bar->setObjectName(QStringLiteral("acciones"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addActions({csv, pdf, dipstick, previewIt, printIt, copy});
+    bar->addActions({m_saveCsv, m_savePdf, m_saveDipstick, m_preview, m_print, m_copy});
 }
 
 QAction *TablaAforo::action(const QString &objectName) const
@@ -301,35 +228,12 @@ QAction *TablaAforo::action(const QString &objectName) const
 
 FormReading::Texts TablaAforo::texts() const
 {
-    FormReading::Texts t;
-    t.length = m_edits[at(Field::Length)]->text();
-    t.diameter = m_edits[at(Field::Diameter)]->text();
-    t.heads = core::Heads(m_heads->currentData().toInt());
-    // The depth belongs to the heads it was typed for; the usual one shown is not kept.
-    const core::DepthRule rule = core::headsKind(t.heads).depth;
-    const bool ownDepth =
-        rule == core::DepthRule::Implied || (rule == core::DepthRule::Optional && !m_depthTyped);
-    t.depth = ownDepth ? QString() : m_edits[at(Field::Depth)]->text();
-    t.slope = m_edits[at(Field::Slope)]->text();
-    t.dipPoint = m_edits[at(Field::DipPoint)]->text();
-    t.step = m_edits[at(Field::Step)]->text();
-    return t;
+    return m_form->texts();
 }
 
-void TablaAforo::setTexts(const FormReading::Texts &t)
+void TablaAforo::setTexts(const FormReading::Texts &texts)
 {
-    m_filling = true;
-    m_edits[at(Field::Length)]->setText(t.length);
-    m_edits[at(Field::Diameter)]->setText(t.diameter);
-    m_heads->setCurrentIndex(std::max(0, m_heads->findData(int(t.heads))));
-    m_edits[at(Field::Depth)]->setText(t.depth);
-    m_depthTyped = !t.depth.trimmed().isEmpty();
-    m_edits[at(Field::Slope)]->setText(t.slope);
-    m_edits[at(Field::DipPoint)]->setText(t.dipPoint);
-    m_edits[at(Field::Step)]->setText(t.step);
-    m_filling = false;
-    showUsualDepth();
-    formEdited(std::nullopt);
+    m_form->setTexts(texts);
 }
 
 void TablaAforo::showTank(std::int32_t lengthM, std::int32_t diameterCm)
@@ -343,37 +247,14 @@ void TablaAforo::showTank(std::int32_t lengthM, std::int32_t diameterCm)
 
 QString TablaAforo::refusal(Field field) const
 {
-    return m_reasons[at(field)]->text();
+    return m_form->refusal(field);
 }
 
-// Every field is read again: a refusal stands beside the field it concerns (a tank-wide one
-// beside the field just edited) and the window keeps the last tank all of them accepted.
-void TablaAforo::formEdited(std::optional<Field> edited)
+void TablaAforo::showAccepted(const core::DescribedTank &tank)
 {
-    if (m_filling) {
-        return;
-    }
-    if (edited == Field::Depth) {
-        m_depthTyped = true;
-    } else if (edited == Field::Diameter) {
-        showUsualDepth();
-    }
-    const FormReading::Texts t = texts();
-    std::vector<FormReading::Refusal> refusals;
-    const auto table = FormReading::read(t, refusals);
-    showRefusals(refusals, edited);
-    // What is saved, printed or copied is always what the form says.
-    for (const QString &name :
-         {QStringLiteral("guardarCsv"), QStringLiteral("guardarPdf"), QStringLiteral("varilla"),
-          QStringLiteral("vistaPrevia"), QStringLiteral("imprimir"), QStringLiteral("copiar")}) {
-        action(name)->setEnabled(table.has_value());
-    }
-    showEarlierTank(!table);
-    if (table) {
-        m_table = *table;
-        m_accepted = t;
-        showTable();
-    }
+    m_table = tank;
+    showEarlierTank(false);
+    showTable();
 }
 
 bool TablaAforo::showsEarlierTank() const
@@ -383,6 +264,10 @@ bool TablaAforo::showsEarlierTank() const
 
 void TablaAforo::showEarlierTank(bool earlier)
 {
+    // What is saved, printed or copied is always what the form says.
+    for (QAction *writer : {m_saveCsv, m_savePdf, m_saveDipstick, m_preview, m_print, m_copy}) {
+        writer->setEnabled(!earlier);
+    }
     m_earlierNote->setVisible(earlier);
     for (QWidget *drawn : std::initializer_list<QWidget *>{m_sketch, m_curve}) {
         if (earlier && drawn->graphicsEffect() == nullptr) {
@@ -403,64 +288,6 @@ void TablaAforo::showEarlierTank(bool earlier)
     }
     m_view->setPalette(palette);
     m_view->setAccessibleDescription(earlier ? m_earlierNote->text() : QString());
-}
-
-void TablaAforo::showUsualDepth()
-{
-    const FormReading::Texts t = texts();
-    const core::DepthRule rule = core::headsKind(t.heads).depth;
-    QLineEdit *depth = m_edits[at(Field::Depth)];
-    depth->setEnabled(rule != core::DepthRule::Implied);
-    m_depthCaption->setEnabled(rule != core::DepthRule::Implied);
-    if (m_depthTyped && rule != core::DepthRule::Implied) {
-        return;
-    }
-    // A shape's own depth is for reading, to the hundredth; a usual one is taken as shown.
-    long double shown = core::shownDepth(t.heads, FormReading::diameterOf(t));
-    if (rule == core::DepthRule::Implied) {
-        shown = std::round(shown * 100) / 100;
-    }
-    depth->setText(std::isnan(double(shown)) ? QString() : Regional::written(shown));
-}
-
-// Heads that need a depth start with a quarter of the diameter, so that browsing the shapes
-// shows each one's table rather than a missing depth; a reader hears each shape's name, which
-// the combo box alone leaves unsaid.
-void TablaAforo::headsChosen()
-{
-    m_depthTyped = false;
-    showUsualDepth();
-    m_spoken->announce(m_heads->currentText());
-    formEdited(Field::Heads);
-}
-
-void TablaAforo::showRefusals(const std::vector<FormReading::Refusal> &refusals,
-                              std::optional<Field> edited)
-{
-    std::array<QString, 7> reasons;
-    for (const FormReading::Refusal &r : refusals) {
-        // A refusal of the tank as a whole stands where the user is typing.
-        QString &reason = reasons[at(r.wholeTank ? edited.value_or(r.field) : r.field)];
-        reason = reason.isEmpty() ? r.reason : reason;
-    }
-    for (std::size_t i = 0; i < m_reasons.size(); ++i) {
-        QLabel *label = m_reasons[i];
-        if (label->text() == reasons[i]) {
-            continue;
-        }
-        label->setText(reasons[i]);
-        fitHeight(label);
-        label->setVisible(!reasons[i].isEmpty());
-        QWidget *field = m_edits[i] != nullptr ? static_cast<QWidget *>(m_edits[i]) : m_heads;
-        field->setAccessibleDescription(reasons[i]);
-    }
-    // The reason for the field being typed in is spoken; the others were said where they were
-    // typed, and mending one field is no news about another.
-    const QString here = edited ? reasons[at(*edited)] : QString();
-    if (!here.isEmpty() && here != m_spokenRefusal) {
-        m_spoken->announce(here);
-    }
-    m_spokenRefusal = here;
 }
 
 void TablaAforo::showTable()
@@ -536,24 +363,13 @@ void TablaAforo::centreMarkedRow()
     });
 }
 
-// The form's layout, near its narrowest, gives a wrapped reason the lines it needs at another
-// width than the one it ends up with: a long reason lost its first and last lines. Each reason
-// asks for its height at its own width.
-void TablaAforo::fitHeight(QLabel *reason)
-{
-    reason->setMinimumHeight(std::max(reason->heightForWidth(reason->width()), 0));
-}
-
 bool TablaAforo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("motivo")) {
-        fitHeight(static_cast<QLabel *>(watched));
-    }
     // The view would copy its current cell by itself: Ctrl+C there is the window's Copiar, which
     // waits, as every writing action does, while a field is refused.
     if (watched == m_view && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        action(QStringLiteral("copiar"))->trigger();
+        m_copy->trigger();
         return true;
     }
     // Into the table at the row the sketch shows, not at its first.
@@ -662,7 +478,7 @@ void TablaAforo::restoreSettings()
     // Only a tank that was accepted is kept; a file edited by hand into something else is not
     // worth a form full of refusals.
     FormReading::Refusal refusal;
-    setTexts(heads && FormReading::read(t, refusal) ? t : FormReading::Texts{});
+    m_form->setTexts(heads && FormReading::read(t, refusal) ? t : FormReading::Texts{});
     m_folder = s.value(QStringLiteral("carpeta")).toString();
     restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
 }
@@ -671,10 +487,10 @@ void TablaAforo::saveSettings() const
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, kSettingsFolder, kSettingsName);
     for (const auto &[key, text] : kKeys) {
-        s.setValue(key, storedNumber(m_accepted.*text));
+        s.setValue(key, storedNumber(m_form->acceptedTexts().*text));
     }
-    s.setValue(QStringLiteral("fondos"),
-               QString::fromStdString(std::string(core::headsKind(m_accepted.heads).word)));
+    s.setValue(QStringLiteral("fondos"), QString::fromStdString(std::string(
+                                             core::headsKind(m_form->acceptedTexts().heads).word)));
     s.setValue(QStringLiteral("carpeta"), m_folder);
     s.setValue(QStringLiteral("ventana"), saveGeometry());
 }
@@ -690,13 +506,7 @@ void TablaAforo::changeEvent(QEvent *event)
     // New separators: the figures and the fields' reading follow them.
     if (event->type() == QEvent::LocaleChange) {
         Regional::reload();
-        formEdited(std::nullopt);
-    }
-    // The heads' drawings are in the palette's ink: a new palette draws them anew.
-    if (event->type() == QEvent::PaletteChange) {
-        for (int i = 0; i < m_heads->count(); ++i) {
-            m_heads->setItemIcon(i, headIcon(core::Heads(m_heads->itemData(i).toInt())));
-        }
+        m_form->reread();
     }
     QMainWindow::changeEvent(event);
 }

@@ -11,13 +11,12 @@
 
 class Announcer;
 class QAction;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPrinter;
 class QTableView;
 class StrappingCurve;
 class StrappingModel;
+class TankForm;
 class TankSketch;
 
 // The "Tabla de aforo" window: a tank typed into a form, drawn to scale, and its strapping table
@@ -38,6 +37,7 @@ public:
     const core::DescribedTank &table() const { return m_table; }
     // Whether what the window shows is an earlier tank than the form's, which it refuses.
     bool showsEarlierTank() const;
+    TankForm *form() const { return m_form; }
     // Why the field does not take its text, or nothing.
     QString refusal(FormReading::Field field) const;
 
@@ -65,21 +65,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void fitHeight(QLabel *reason);
-    QWidget *makeForm();
-    QLineEdit *addField(FormReading::Field id, const QString &caption, const QString &tip);
     void makeActions();
-    // Reads the form again after a change to the field, or to the whole form.
-    void formEdited(std::optional<FormReading::Field> edited);
-    void headsChosen();
-    // The depth field as the heads have it: their own depth, or the usual one until one is typed.
-    void showUsualDepth();
+    // A tank the form accepted: shown, and what the actions write.
+    void showAccepted(const core::DescribedTank &tank);
     void showEarlierTank(bool earlier);
     void showTable();
     void fitColumns();
     void centreMarkedRow();
-    void showRefusals(const std::vector<FormReading::Refusal> &refusals,
-                      std::optional<FormReading::Field> edited);
     void rowChosen();
     // Marks the row in the table and shows its reading in the sketch and the curve.
     void showRow(int row);
@@ -91,10 +83,14 @@ private:
     void print();
     void paintPages(QPrinter *printer);
 
-    std::array<QLineEdit *, 7> m_edits{};
-    std::array<QLabel *, 7> m_reasons{};
-    QComboBox *m_heads = nullptr;
-    QLabel *m_depthCaption = nullptr;
+    TankForm *m_form = nullptr;
+    // The actions that write, print or copy the table: they wait while a field is refused.
+    QAction *m_saveCsv = nullptr;
+    QAction *m_savePdf = nullptr;
+    QAction *m_saveDipstick = nullptr;
+    QAction *m_preview = nullptr;
+    QAction *m_print = nullptr;
+    QAction *m_copy = nullptr;
     TankSketch *m_sketch = nullptr;
     StrappingModel *m_model = nullptr;
     QTableView *m_view = nullptr;
@@ -102,10 +98,6 @@ private:
     Announcer *m_spoken = nullptr;
     QLabel *m_earlierNote = nullptr;
     core::DescribedTank m_table;
-    FormReading::Texts m_accepted; // the form as it stood when it last made a tank
-    QString m_spokenRefusal;
     QString m_folder;            // where the last file was saved
     std::int64_t m_reading = -1; // the chosen row's, in hundredths of a centimetre; -1 for none
-    bool m_filling = false;
-    bool m_depthTyped = false; // the depth field holds what the user typed, not the usual one
 };
