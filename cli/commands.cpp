@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -121,7 +122,10 @@ int volumen(const QStringList &arguments)
                                      "la altura del líquido en centímetros, un número de 0 a %1")
              .arg(Regional::written(core::hundredthsText(top))),
          // Read to the hundredth, as the table and altura read.
-         [top](long double v) { return v >= 0 && std::llround(v * 100) <= top; }},
+         [top](long double v) {
+             return v >= 0 && v * 100 < static_cast<long double>(top) + 1 &&
+                    std::llround(v * 100) <= top;
+         }},
         refusal);
     if (!h) {
         return refuse(refusal);
@@ -148,7 +152,9 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
         chosen.capsule
             ? core::shownLitres(chosen.lengthM, chosen.diameterCm, chosen.diameterCm)
             : core::centsText(core::volumeAt(tank, core::topHundredths(tank) / 10000.0L) * 1000);
-    const long double mostLitres = std::stold(most);
+    // The C library's reading would follow the locale the toolkit set: "2094.39" gave 2094.
+    long double mostLitres = 0;
+    std::from_chars(most.data(), most.data() + most.size(), mostLitres);
     const auto litres = Options::number(
         p,
         {kLitres,

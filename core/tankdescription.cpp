@@ -24,8 +24,9 @@ std::optional<long double> known(const std::optional<Typed> &typed)
 bool wholeHundredths(long double step)
 {
     const long double hundredths = step * 100;
-    return std::fabs(hundredths - std::round(hundredths)) <=
-           1e-9L * std::fmax(1.0L, std::fabs(hundredths));
+    // The error a decimal picks up in binary, not a share of the step: 12345678901.015 is no
+    // whole number of hundredths either.
+    return std::fabs(hundredths - std::round(hundredths)) <= 1e-6L + 1e-15L * std::fabs(hundredths);
 }
 
 struct Checker

@@ -180,6 +180,12 @@ void tst_CommandLine::alturaIsTheLowestHeightThatHoldsTheVolume_data()
     QTest::newRow("the capacity shown") << "2976.14"
                                         << "C.UTF-8"
                                         << "140.00 cm";
+    // The most litres are read as the message writes them, not by the C library under the
+    // toolkit's locale, which once stopped them at 2976.
+    QTest::newRow("litres between the last whole litre and the capacity, in Spanish")
+        << "2976,1"
+        << "es_ES.UTF-8"
+        << "139,93 cm";
 }
 
 void tst_CommandLine::alturaIsTheLowestHeightThatHoldsTheVolume()
@@ -256,6 +262,12 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << "un número de 0.01 en adelante";
     QTest::newRow("too many rows")
         << QStringList{"aforo", "-l", "1", "-d", "100001", "-o", out} << "-p (--paso)";
+    QTest::newRow("a step between hundredths")
+        << QStringList{"aforo", "-l", "1", "-d", "100", "-p", "0.015", "-o", out}
+        << "escriba 0.01 o 0.02";
+    QTest::newRow("a height of 10^20 cm, beyond what a whole number holds")
+        << QStringList{"volumen", "-l", "2", "-d", "100", "-a", "100000000000000000000"}
+        << "-a (--altura)";
     QTest::newRow("unknown option")
         << QStringList{"aforo", "-l", "1", "-d", "100", "-x", "3", "-o", out} << "«-x»";
     QTest::newRow("value missing at the end")
@@ -451,9 +463,9 @@ void tst_CommandLine::helpListsEveryOptionFromItsDeclaration()
         QVERIFY2(help.out.contains(QString::fromUtf8(kind.word.data(), kind.word.size())),
                  kind.label);
     }
-    for (const char *option : {"--longitud", "--diametro", "--altura", "--fondos", "--profundidad",
-                               "--inclinacion", "--punto", "--paso", "--salida", "--volumen",
-                               "--cada", "--help", "--version"}) {
+    for (const char *option :
+         {"--longitud", "--diametro", "--altura", "--fondos", "--profundidad", "--inclinacion",
+          "--punto", "--paso", "--salida", "--volumen", "--cada", "--help", "--version"}) {
         QCOMPARE(help.out.count(QString(" %1 ").arg(option)) +
                      help.out.count(QString(" %1\n").arg(option)),
                  1);

@@ -52,6 +52,7 @@ private slots:
     void reasonsNameTheRealBound();
     void oneNumberOfDecimalsDownTheHeights();
     void aReasonStandsRightUnderItsField();
+    void usualDepthFollowsTheDiameterAfterReopening();
     void tabLeavesTheTable();
     void markedRowStaysInView();
 };
@@ -559,6 +560,9 @@ void tst_TablaAforo::depthBelongsToTheHeadsItWasTypedFor()
     QTest::keyClicks(diameter, "100");
     QCOMPARE(depth->text(), QString("20"));
     QCOMPARE(double(w.table().tank.depth), 0.2);
+    // The heads shown, chosen again, keep the depth typed for them.
+    emit heads->activated(heads->currentIndex());
+    QCOMPARE(depth->text(), QString("20"));
     // The settings keep no depth the heads did not take.
     choose(Qt::Key_Down, 3);
     QCOMPARE(heads->currentText(), QString("Klöpper (DIN 28011)"));
@@ -689,6 +693,26 @@ void tst_TablaAforo::aReasonStandsRightUnderItsField()
     }
     QVERIFY2(firstInk >= 0 && firstInk < reason->fontMetrics().height() / 2,
              qPrintable(QString("the reason's first ink at %1 px").arg(firstInk)));
+}
+
+// A cone's usual depth is not kept as if typed: reopened, it still follows the diameter.
+void tst_TablaAforo::usualDepthFollowsTheDiameterAfterReopening()
+{
+    {
+        TablaAforo w;
+        w.setTexts(tankTexts("2", "120", core::Heads::Conical));
+        QCOMPARE(field(w, "Profundidad del fondo (cm)")->text(), QString("30"));
+        QVERIFY(w.table().tank.depth > 0);
+        w.saveSettings();
+    }
+    TablaAforo again;
+    again.restoreSettings();
+    QCOMPARE(again.texts().heads, core::Heads::Conical);
+    QLineEdit *diameter = field(again, "Diámetro (cm)");
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "200");
+    QCOMPARE(field(again, "Profundidad del fondo (cm)")->text(), QString("50"));
+    QCOMPARE(double(again.table().tank.depth), 0.5);
 }
 
 QTEST_MAIN(tst_TablaAforo)

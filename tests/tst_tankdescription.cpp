@@ -91,6 +91,9 @@ void tst_TankDescription::problems_data()
         Fault::OutOfRange);
     row("a step between hundredths", with([](auto &d) { d.step = decimal(0.015L); }), Field::Step,
         Fault::NotHundredths);
+    row("a large step between hundredths",
+        with([](auto &d) { d.step = decimal(12345678901.015L); }), Field::Step,
+        Fault::NotHundredths);
     QTest::newRow("a step of 0.07, inexact in binary")
         << with([](auto &d) { d.step = decimal(0.07L); }) << -1 << -1;
     row("no length and flat heads", with([](auto &d) {

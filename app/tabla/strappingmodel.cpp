@@ -116,6 +116,15 @@ void StrappingModel::setMarkedRow(int row)
     }
 }
 
+void StrappingModel::setMarkedColour(const QColor &ink)
+{
+    m_markedInk = ink;
+    if (m_marked >= 0 && m_marked < m_rows) {
+        emit dataChanged(index(m_marked, 0), index(m_marked, ColumnCount - 1),
+                         {Qt::ForegroundRole});
+    }
+}
+
 QString StrappingModel::text(int row, int column) const
 {
     std::string fullStop;
@@ -151,7 +160,7 @@ QVariant StrappingModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         return index.row() == m_marked ? QVariant(kMarked) : QVariant();
     case Qt::ForegroundRole:
-        return index.row() == m_marked ? QVariant(QColor(Qt::black)) : QVariant();
+        return index.row() == m_marked ? QVariant(m_markedInk) : QVariant();
     default:
         return {};
     }

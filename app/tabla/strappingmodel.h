@@ -5,6 +5,7 @@
 #include "tanktable.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // selection would make a screen reader read the table while the user types elsewhere.
     void setMarkedRow(int row);
     int markedRow() const { return m_marked; }
+    // The marked row's ink: black, or greyed with the rest when the table is an earlier tank's.
+    void setMarkedColour(const QColor &ink);
 
     const core::RowSource &source() const { return m_source; }
     const core::Tank &tank() const { return m_tank; }
@@ -53,6 +56,7 @@ private:
     int m_heightDecimals = 0;
     int m_rows = 0;
     int m_marked = -1;
+    QColor m_markedInk = Qt::black;
     mutable std::vector<long double> m_litres; // NaN until asked for
     mutable std::vector<long double> m_perCm;  // likewise
 };

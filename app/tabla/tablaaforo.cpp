@@ -287,6 +287,8 @@ void TablaAforo::showEarlierTank(bool earlier)
         palette.setColor(QPalette::Inactive, QPalette::Text, grey);
     }
     m_view->setPalette(palette);
+    m_model->setMarkedColour(earlier ? palette.color(QPalette::Disabled, QPalette::Text)
+                                     : QColor(Qt::black));
     m_view->setAccessibleDescription(earlier ? m_earlierNote->text() : QString());
 }
 
@@ -477,8 +479,9 @@ void TablaAforo::restoreSettings()
     t.heads = heads.value_or(t.heads);
     // Only a tank that was accepted is kept; a file edited by hand into something else is not
     // worth a form full of refusals.
-    FormReading::Refusal refusal;
-    m_form->setTexts(heads && FormReading::read(t, refusal) ? t : FormReading::Texts{});
+    if (!heads || !m_form->setTexts(t)) {
+        m_form->setTexts(FormReading::Texts{});
+    }
     m_folder = s.value(QStringLiteral("carpeta")).toString();
     restoreGeometry(s.value(QStringLiteral("ventana")).toByteArray());
 }

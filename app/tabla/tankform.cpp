@@ -114,12 +114,13 @@ FormReading::Texts TankForm::texts() const
     return t;
 }
 
-void TankForm::setTexts(const FormReading::Texts &t)
+bool TankForm::setTexts(const FormReading::Texts &t)
 {
     m_filling = true;
     m_edits[at(Field::Length)]->setText(t.length);
     m_edits[at(Field::Diameter)]->setText(t.diameter);
     m_heads->setCurrentIndex(std::max(0, m_heads->findData(int(t.heads))));
+    m_shownHeads = core::Heads(m_heads->currentData().toInt());
     m_edits[at(Field::Depth)]->setText(t.depth);
     m_depthTyped = !t.depth.trimmed().isEmpty();
     m_edits[at(Field::Slope)]->setText(t.slope);
@@ -127,7 +128,7 @@ void TankForm::setTexts(const FormReading::Texts &t)
     m_edits[at(Field::Step)]->setText(t.step);
     m_filling = false;
     showUsualDepth();
-    formEdited(std::nullopt);
+    return formEdited(std::nullopt);
 }
 
 QString TankForm::refusal(Field field) const
@@ -137,10 +138,10 @@ QString TankForm::refusal(Field field) const
 
 // Every field is read again: a refusal stands beside the field it concerns (a tank-wide one
 // beside the field just edited).
-void TankForm::formEdited(std::optional<Field> edited)
+bool TankForm::formEdited(std::optional<Field> edited)
 {
     if (m_filling) {
-        return;
+        return false;
     }
     if (edited == Field::Depth) {
         m_depthTyped = true;
@@ -153,10 +154,15 @@ void TankForm::formEdited(std::optional<Field> edited)
     showRefusals(refusals, edited);
     if (tank) {
         m_accepted = t;
+        // A usual depth shown for the heads is not the user's: it is not kept as typed.
+        if (!m_depthTyped) {
+            m_accepted.depth.clear();
+        }
         emit accepted(*tank);
     } else {
         emit refused();
     }
+    return tank.has_value();
 }
 
 void TankForm::showUsualDepth()
@@ -182,7 +188,10 @@ void TankForm::showUsualDepth()
 // the combo box alone leaves unsaid.
 void TankForm::headsChosen()
 {
-    m_depthTyped = false;
+    // The heads already shown, chosen again, keep the depth typed for them.
+    const core::Heads heads = core::Heads(m_heads->currentData().toInt());
+    m_depthTyped = m_depthTyped && heads == m_shownHeads;
+    m_shownHeads = heads;
     showUsualDepth();
     emit toSay(m_heads->currentText());
     formEdited(Field::Heads);

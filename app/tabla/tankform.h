@@ -21,10 +21,11 @@ class TankForm : public QWidget
 public:
     explicit TankForm(QWidget *parent = nullptr);
 
-    // The form's texts; setting them reads them at once.
+    // The form's texts; setting them reads them at once, and says whether they make a tank. A
+    // depth left empty for heads that need one starts from the usual one.
     FormReading::Texts texts() const;
-    void setTexts(const FormReading::Texts &texts);
-    // The texts as they stood when the form last made a tank.
+    bool setTexts(const FormReading::Texts &texts);
+    // The texts as they stood when the form last made a tank, a usual depth left out.
     const FormReading::Texts &acceptedTexts() const { return m_accepted; }
     // Why the field does not take its text, or nothing.
     QString refusal(FormReading::Field field) const;
@@ -47,7 +48,7 @@ private:
     static void fitHeight(QLabel *reason);
     QLineEdit *addField(FormReading::Field id, const QString &caption, const QString &tip);
     // Reads the form again after a change to the field, or to the whole form.
-    void formEdited(std::optional<FormReading::Field> edited);
+    bool formEdited(std::optional<FormReading::Field> edited);
     void headsChosen();
     // The depth field as the heads have it: their own depth, or the usual one until one is typed.
     void showUsualDepth();
@@ -60,6 +61,7 @@ private:
     QLabel *m_depthCaption = nullptr;
     FormReading::Texts m_accepted; // the form as it stood when it last made a tank
     QString m_spokenRefusal;
+    core::Heads m_shownHeads = core::Heads::Hemispherical;
     bool m_filling = false;
     bool m_depthTyped = false; // the depth field holds what the user typed, not the usual one
 };
