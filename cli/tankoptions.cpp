@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -78,14 +77,6 @@ const QCommandLineOption &optionOf(Field field)
     static const std::array<const QCommandLineOption *, core::kFieldCount> options{
         &kLength, &kDiameter, &kHeads, &kDepth, &kSlope, &kDipPoint, &kStep};
     return *options[std::size_t(field)];
-}
-
-// The name as typed, with its accents taken off: "Klöpper" and "cónico" are welcome.
-QString plain(const QString &typed)
-{
-    QString text = typed.trimmed().toLower().normalized(QString::NormalizationForm_D);
-    text.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-    return text;
 }
 
 // What an option takes, said in full for "falta la opción %1: %2" and "%1 debe ser %2, no «%3»".
@@ -221,7 +212,7 @@ std::optional<core::Heads> headsFrom(const QCommandLineParser &parser, QString &
         return core::Heads::Hemispherical;
     }
     const QString typed = parser.value(kHeads);
-    if (const auto heads = core::headsNamed(plain(typed).toStdString())) {
+    if (const auto heads = core::headsNamed(Typing::plainWord(typed).toStdString())) {
         return heads;
     }
     //: %1 is the option -f (--fondos), %2 the list of its values (words to type as they are), %3

@@ -36,6 +36,14 @@ Reading read(const QString &text, bool percent)
             std::nullopt};
 }
 
+QString plainWord(const QString &typed)
+{
+    QString text = typed.trimmed().toLower().normalized(QString::NormalizationForm_D);
+    static const QRegularExpression marks(QStringLiteral("\\p{Mn}"));
+    text.remove(marks);
+    return text;
+}
+
 std::optional<long double> decimal(const QString &text, const QString &separator)
 {
     QString written = text.trimmed();

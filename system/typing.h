@@ -31,6 +31,10 @@ std::optional<long double> decimal(const QString &text, const QString &separator
 std::optional<std::pair<QString, QString>> ambiguous(const QString &text,
                                                      const QString &thousandsSeparator);
 
+// A word as typed, for looking it up among words without accents: trimmed, in lower case and its
+// accents taken off ("Klöpper" is "klopper").
+QString plainWord(const QString &typed);
+
 // A value the user typed as a message may quote it: control characters escaped, and no more
 // than 40 characters (the last ones of a path, whose end names the file).
 QString shown(const QString &text);

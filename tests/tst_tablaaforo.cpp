@@ -53,6 +53,7 @@ private slots:
     void oneNumberOfDecimalsDownTheHeights();
     void aReasonStandsRightUnderItsField();
     void usualDepthFollowsTheDiameterAfterReopening();
+    void settingsNameTheHeadsByTheirWord();
     void tabLeavesTheTable();
     void markedRowStaysInView();
 };
@@ -713,6 +714,29 @@ void tst_TablaAforo::usualDepthFollowsTheDiameterAfterReopening()
     QTest::keyClicks(diameter, "200");
     QCOMPARE(field(again, "Profundidad del fondo (cm)")->text(), QString("50"));
     QCOMPARE(double(again.table().tank.depth), 0.5);
+}
+
+// The heads are kept by their command word, which a reordered list cannot change; a word typed
+// by hand is read as the commands read it, and a number from older settings still counts.
+void tst_TablaAforo::settingsNameTheHeadsByTheirWord()
+{
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "nivel-deposito", "tabla-de-aforo")
+            .fileName();
+    {
+        TablaAforo w;
+        w.setTexts(tankTexts("2", "120", core::Heads::Korbbogen));
+        w.saveSettings();
+    }
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("fondos").toString(),
+             QString("korbbogen"));
+    for (const QString &stored : {QString(" Klöpper"), QString("5")}) {
+        QSettings(file, QSettings::IniFormat).setValue("fondos", stored);
+        TablaAforo again;
+        again.restoreSettings();
+        QCOMPARE(again.texts().heads, core::Heads::Klopper);
+        QCOMPARE(again.texts().length, QString("2"));
+    }
 }
 
 QTEST_MAIN(tst_TablaAforo)

@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void read_data();
     void read();
+    void plainWord();
     void written_data();
     void written();
 };
@@ -82,6 +83,13 @@ void tst_Typing::read()
     }
     QCOMPARE(r.typed.whole.value_or(-1), whole);
     QCOMPARE(r.either ? r.either->first + "|" + r.either->second : QString(), either);
+}
+
+void tst_Typing::plainWord()
+{
+    QCOMPARE(Typing::plainWord(" Klöpper "), QString("klopper"));
+    QCOMPARE(Typing::plainWord("CÓNICO"), QString("conico"));
+    QCOMPARE(Typing::plainWord("semiesférico"), QString("semiesferico"));
 }
 
 void tst_Typing::written_data()

@@ -74,7 +74,7 @@ QString storedNumber(QString text)
 // The heads as the settings name them: their command word (a number in older settings).
 std::optional<core::Heads> storedHeads(const QVariant &stored)
 {
-    if (const auto heads = core::headsNamed(stored.toString().toStdString())) {
+    if (const auto heads = core::headsNamed(Typing::plainWord(stored.toString()).toStdString())) {
         return heads;
     }
     bool number = false;
