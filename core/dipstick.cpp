@@ -49,20 +49,6 @@ long double readLitres(const Tank &t)
     return volumeAt(t, readingRange(t)) * 1000;
 }
 
-// The round step at or above `litres`: 1, 2 or 5 × 10ⁿ.
-long double roundStepAbove(long double litres)
-{
-    long double power = std::pow(10.0L, std::floor(std::log10(litres)));
-    for (;;) {
-        for (const long double mantissa : {1.0L, 2.0L, 5.0L}) {
-            if (mantissa * power >= litres * (1 - 1e-12L)) {
-                return mantissa * power;
-            }
-        }
-        power *= 10;
-    }
-}
-
 // The next round step after a round one.
 long double nextRoundStep(long double step)
 {
@@ -116,6 +102,19 @@ long double closestMarks(const std::vector<DipstickMark> &marks, const Tank &t)
         closest = std::min(closest, marks[i].reading - marks[i - 1].reading);
     }
     return closest;
+}
+
+long double roundStepAbove(long double value)
+{
+    long double power = std::pow(10.0L, std::floor(std::log10(value)));
+    for (;;) {
+        for (const long double mantissa : {1.0L, 2.0L, 5.0L}) {
+            if (mantissa * power >= value * (1 - 1e-12L)) {
+                return mantissa * power;
+            }
+        }
+        power *= 10;
+    }
 }
 
 long double dipstickStep(const Tank &t)

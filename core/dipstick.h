@@ -37,6 +37,10 @@ std::vector<DipstickMark> dipstickMarks(const Tank &t, long double stepLitres);
 // The closest two consecutive marks stand, in metres; the whole reading range for fewer than two.
 long double closestMarks(const std::vector<DipstickMark> &marks, const Tank &t);
 
+// The round step at or above `value`, above zero: 1, 2 or 5 × 10ⁿ. The dipstick's marks and the
+// chart's grid both step so.
+long double roundStepAbove(long double value);
+
 // The smallest round step (1, 2 or 5 × 10ⁿ litres) whose marks stand kClosestMarks apart or more.
 long double dipstickStep(const Tank &t);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartscale.h"
 
+#include "dipstick.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,14 +13,7 @@ double niceStep(double range, int divisions)
     if (!(range > 0) || divisions < 1) {
         return 1;
     }
-    const double raw = range / divisions;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (raw <= factor * power) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
+    return static_cast<double>(core::roundStepAbove(range / divisions));
 }
 
 double ceilToStep(double value, double step)
