@@ -110,8 +110,8 @@ int volumen(const QStringList &arguments)
     if (!chosen) {
         return refuse(refusal);
     }
-    const core::Tank &tank = chosen->tank;
-    const std::int64_t top = core::topHundredths(tank);
+    const core::RowSource source = core::tableRows(*chosen);
+    const std::int64_t top = source.topHundredths;
     const auto h = Options::number(
         p,
         {kHeight,
@@ -130,28 +130,21 @@ int volumen(const QStringList &arguments)
     if (!h) {
         return refuse(refusal);
     }
-    const std::int64_t hundredths = std::llround(h->value * 100);
-    if (chosen->capsule) {
-        // The window's routine and text, for a whole centimetre or any hundredth between.
-        const long double litres =
-            core::litresAtHundredths(chosen->lengthM, chosen->diameterCm, hundredths);
-        return print(volumeCaption(QString::fromStdString(
-            core::volumeText(litres, Regional::decimalSeparator().toStdString()))));
-    }
-    const long double litres = core::volumeAt(tank, hundredths / 10000.0L) * 1000;
-    return print(volumeCaption(Regional::written(core::centsText(litres))));
+    const long double litres = source.litresAt(std::llround(h->value * 100));
+    // The window's own tank is written as the window writes it; any other, to the cent.
+    return print(volumeCaption(chosen->capsule
+                                   ? QString::fromStdString(core::volumeText(
+                                         litres, Regional::decimalSeparator().toStdString()))
+                                   : Regional::written(source.litresText(litres))));
 }
 
 // The lowest height, in hundredths of a centimetre, that holds the litres asked for.
 std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
                                          const core::DescribedTank &chosen, QString &refusal)
 {
-    const core::Tank &tank = chosen.tank;
+    const core::RowSource source = core::tableRows(chosen);
     // What the dipstick can read, as the table's last row: a tilted tank may hold air above it.
-    const std::string most =
-        chosen.capsule
-            ? core::shownLitres(chosen.lengthM, chosen.diameterCm, chosen.diameterCm)
-            : core::centsText(core::volumeAt(tank, core::topHundredths(tank) / 10000.0L) * 1000);
+    const std::string most = source.litresText(source.litresAt(source.topHundredths));
     // The C library's reading would follow the locale the toolkit set: "2094.39" gave 2094.
     long double mostLitres = 0;
     std::from_chars(most.data(), most.data() + most.size(), mostLitres);
@@ -168,7 +161,7 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
     if (!litres) {
         return std::nullopt;
     }
-    return core::hundredthsForLitres(core::tableRows(chosen), litres->value);
+    return core::hundredthsForLitres(source, litres->value);
 }
 
 int altura(const QStringList &arguments)

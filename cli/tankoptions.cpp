@@ -170,16 +170,16 @@ QString worded(const core::Problem &problem, const core::TankDescription &d, con
         return QCoreApplication::translate(
                    "TankOptions", "esos fondos (%1) tienen su propia profundidad: quite %2")
             .arg(headsName(d.heads), Options::name(kDepth));
-    case Fault::NotHundredths:
+    case Fault::NotHundredths: {
+        const auto [below, above] = core::hundredthsAround(d.step->value);
         //: %1 is the option -p (--paso) and %2 the step typed, which falls between two
         //: hundredths of a centimetre; %3 and %4 are the hundredths below and above it.
         return QCoreApplication::translate("TankOptions",
                                            "%1 «%2» no es un número entero de centésimas: las "
                                            "alturas se leen al centésimo de centímetro; escriba "
                                            "%3 o %4")
-            .arg(Options::name(option), value,
-                 Regional::written(std::floor(d.step->value * 100) / 100),
-                 Regional::written(std::ceil(d.step->value * 100) / 100));
+            .arg(Options::name(option), value, Regional::written(below), Regional::written(above));
+    }
     case Fault::HoldsNothing:
         //: %1 is the option -l (--longitud), %2 the option -f (--fondos).
         return QCoreApplication::translate("TankOptions",

@@ -6,11 +6,6 @@
 
 namespace core {
 
-std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm)
-{
-    return toTheCent(volumeText(tankLitres(lengthM, diameterCm, heightCm), "."));
-}
-
 RowSource capsuleRows(std::int32_t lengthM, std::int32_t diameterCm)
 {
     return {std::int64_t(diameterCm) * 100, tankLitres(lengthM, diameterCm, diameterCm),

@@ -11,9 +11,6 @@
 // tank, the tank engine for any other.
 namespace core {
 
-// The litres the window shows for that height, to the cent, with a full stop.
-std::string shownLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t heightCm);
-
 // The window's tank as a table's source, read to the hundredth with the window's routine and
 // texts.
 RowSource capsuleRows(std::int32_t lengthM, std::int32_t diameterCm);

@@ -148,6 +148,11 @@ std::optional<DescribedTank> check(const TankDescription &d, std::vector<Problem
     return t;
 }
 
+std::pair<long double, long double> hundredthsAround(long double step)
+{
+    return {std::floor(step * 100) / 100, std::ceil(step * 100) / 100};
+}
+
 long double shownDepth(Heads heads, std::optional<long double> diameterCm)
 {
     if (!diameterCm || !(*diameterCm > 0)) {

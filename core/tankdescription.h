@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A tank and its table as a person describes them, in a form or on a command line, and the one
@@ -93,6 +94,9 @@ struct DescribedTank
 // The tank, or every problem found, in the order of the fields; the tank as a whole is checked
 // only once every field is right.
 std::optional<DescribedTank> check(const TankDescription &d, std::vector<Problem> &problems);
+
+// The hundredths of a centimetre either side of a step that falls between two, in centimetres.
+std::pair<long double, long double> hundredthsAround(long double step);
 
 // What a form shows in the depth field of heads the user did not give a depth for: the shape's
 // own, or the usual one; in centimetres. NaN without a diameter.

@@ -82,11 +82,8 @@ std::int64_t hundredthsForLitres(const RowSource &source, long double litres, in
 
 TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litres)
 {
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, litres * 100 / source.fullLitres,
-                                   std::chars_format::fixed, 2)
-                         .ptr;
-    return {hundredthsText(hundredths), source.litresText(litres), std::string(buf, end)};
+    return {hundredthsText(hundredths), source.litresText(litres),
+            centsText(litres * 100 / source.fullLitres)};
 }
 
 void eachRow(const RowSource &source, std::int64_t stepHundredths,

@@ -44,15 +44,14 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
     StrappingSheet s;
     core::eachRow(source, std::int64_t(stepCm) * 100,
                   [&s](const core::TankRow &r) { s.rows.push_back(r); });
-    s.figures = {
-        QCoreApplication::translate("StrappingSheet",
-                                    "Depósito cilíndrico horizontal con extremos semiesféricos"),
-        QCoreApplication::translate("StrappingSheet", "Longitud: %1 m").arg(lengthM),
-        QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm").arg(diameterCm),
-        QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
-            .arg(Regional::written(s.rows.back().litres, separator)),
-        QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm").arg(stepCm),
-    };
+    // The window's tank described as any other is, its measures being whole.
+    s.figures = tankDescription({.length = static_cast<long double>(lengthM),
+                                 .diameter = static_cast<long double>(diameterCm) / 100},
+                                separator);
+    s.figures
+        << QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")
+               .arg(Regional::written(s.rows.back().litres, separator))
+        << QCoreApplication::translate("StrappingSheet", "Alturas de %1 en %1 cm").arg(stepCm);
     s.heading = QCoreApplication::translate("StrappingSheet",
                                             "Tabla de aforo: longitud %1 m, diámetro %2 cm")
                     .arg(lengthM)

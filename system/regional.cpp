@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regional.h"
 
+#include "tankdescription.h"
+
 #include <QLocale>
 
 namespace {
@@ -30,7 +32,7 @@ QString decimalSeparator()
 }
 QString hundredth()
 {
-    return QLatin1Char('0') + decimalSeparator() + QStringLiteral("01");
+    return written(core::kLeastStep);
 }
 QString thousandsSeparator()
 {

@@ -866,10 +866,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>Inclinació: %1 %, mesurada a %2 m del fons esquerre</translation>
     </message>
     <message>
-        <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation>Dipòsit cilíndric horitzontal amb extrems semiesfèrics</translation>
-    </message>
-    <message>
         <source>Capacidad: %1 litros</source>
         <translation>Capacitat: %1 litres</translation>
     </message>

@@ -866,10 +866,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>Slope: %1 %, measured %2 m from the left head</translation>
     </message>
     <message>
-        <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation>Horizontal cylindrical tank with hemispherical ends</translation>
-    </message>
-    <message>
         <source>Capacidad: %1 litros</source>
         <translation>Capacity: %1 litres</translation>
     </message>

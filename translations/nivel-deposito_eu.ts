@@ -866,10 +866,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>Malda: % %1, ezkerreko hondotik %2 m-ra neurtua</translation>
     </message>
     <message>
-        <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation>Depositu zilindriko horizontala, mutur erdiesferikoekin</translation>
-    </message>
-    <message>
         <source>Capacidad: %1 litros</source>
         <translation>Edukiera: %1 litro</translation>
     </message>

@@ -866,10 +866,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>Inclinación: %1 %, medida a %2 m do fondo esquerdo</translation>
     </message>
     <message>
-        <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation>Depósito cilíndrico horizontal con extremos semiesféricos</translation>
-    </message>
-    <message>
         <source>Capacidad: %1 litros</source>
         <translation>Capacidade: %1 litros</translation>
     </message>

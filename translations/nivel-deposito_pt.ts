@@ -866,10 +866,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <translation>Inclinação: %1 %, medida a %2 m do tampo esquerdo</translation>
     </message>
     <message>
-        <source>Depósito cilíndrico horizontal con extremos semiesféricos</source>
-        <translation>Depósito cilíndrico horizontal com extremidades semiesféricas</translation>
-    </message>
-    <message>
         <source>Capacidad: %1 litros</source>
         <translation>Capacidade: %1 litros</translation>
     </message>

@@ -89,13 +89,14 @@ struct Reader
         case Fault::NotTaken:
             return QCoreApplication::translate("FormReading", "Debe ser %1.")
                 .arg(takes(p.field, d));
-        case Fault::NotHundredths:
+        case Fault::NotHundredths: {
+            const auto [below, above] = core::hundredthsAround(d.step->value);
             //: %1 and %2 are the hundredths of a centimetre below and above the step typed.
             return QCoreApplication::translate(
                        "FormReading",
                        "Las alturas se leen al centésimo de centímetro: escriba %1 o %2.")
-                .arg(Regional::written(std::floor(d.step->value * 100) / 100),
-                     Regional::written(std::ceil(d.step->value * 100) / 100));
+                .arg(Regional::written(below), Regional::written(above));
+        }
         case Fault::HoldsNothing:
             return QCoreApplication::translate(
                 "FormReading", "Sin longitud y con fondos planos el depósito no guarda nada.");
