@@ -96,15 +96,15 @@ QString optionLines(const QCommandLineOption &option)
     line += QString(std::max<qsizetype>(kDescriptionColumn - line.size(), 2), QLatin1Char(' '));
     QString lines;
     const QStringList words = TankOptions::descriptionOf(option).split(QLatin1Char(' '));
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const bool first = line.size() <= kDescriptionColumn || line.endsWith(QLatin1String("  "));
-        if (!first && line.size() + 1 + words[i].size() > kWidth) {
+    bool lineStarts = true; // no word of the description on this line yet
+    for (const QString &word : words) {
+        if (!lineStarts && line.size() + 1 + word.size() > kWidth) {
             lines += line + QLatin1Char('\n');
             line = QString(kDescriptionColumn, QLatin1Char(' '));
-        } else if (!first) {
-            line += QLatin1Char(' ');
+            lineStarts = true;
         }
-        line += words[i];
+        line += (lineStarts ? QString() : QStringLiteral(" ")) + word;
+        lineStarts = false;
     }
     return lines + line;
 }

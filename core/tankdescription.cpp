@@ -115,15 +115,22 @@ Range rangeOf(Field field, const TankDescription &d)
     case Field::Diameter:
         return {0, false, kEndless, false};
     case Field::Depth: {
-        const long double most = headsKind(d.heads).mostDepth;
         const auto diameter = known(d.diameter);
-        return {0, false, diameter && *diameter > 0 ? most * *diameter : kEndless, true};
+        long double most = kEndless;
+        if (diameter && *diameter > 0) {
+            most = headsKind(d.heads).mostDepth * *diameter;
+        }
+        return {0, false, most, true};
     }
     case Field::Slope:
         return {-kMostSlope, true, kMostSlope, true};
     case Field::DipPoint: {
         const auto length = known(d.length);
-        return {0, true, length && *length >= 0 ? *length : kEndless, true};
+        long double most = kEndless;
+        if (length && *length >= 0) {
+            most = *length;
+        }
+        return {0, true, most, true};
     }
     case Field::Step:
         return {kLeastStep, true, kEndless, false};

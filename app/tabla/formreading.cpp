@@ -73,7 +73,7 @@ struct Reader
 
     QString worded(const core::Problem &p, const core::TankDescription &d) const
     {
-        const std::size_t at = std::size_t(p.field);
+        const auto at = std::size_t(p.field);
         switch (p.fault) {
         case Fault::Missing:
             return QCoreApplication::translate("FormReading", "Falta %1.").arg(takes(p.field, d));
