@@ -313,7 +313,8 @@ std::optional<core::DescribedTank> read(const QCommandLineParser &parser, QStrin
     d.slope = typed(Field::Slope, true);
     d.dipPoint = typed(Field::DipPoint);
     if (table) {
-        d.step = parser.isSet(kStep) ? typed(Field::Step) : core::Typed{1, 1};
+        d.step = parser.isSet(kStep) ? typed(Field::Step)
+                                     : core::Typed{core::kUsualStep, core::kUsualStep};
     }
     std::vector<core::Problem> problems;
     auto tank = core::check(d, problems);

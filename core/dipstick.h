@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tank.h"
+#include "tankdescription.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,8 +11,8 @@
 // step of litres. Readings in metres from the tank's bottom at the dip point.
 namespace core {
 
-// More marks than a stick can show, and than a table has rows.
-constexpr std::int64_t kMostDipstickMarks = 100000;
+// More marks than a stick can show, as a table has no more rows.
+constexpr std::int64_t kMostDipstickMarks = kMostStrappingRows;
 // The closest two marks may stand for the eye to part them easily, by default.
 constexpr long double kClosestMarks = 0.003L;
 // Closer than this, a printer runs two marks into one.

@@ -22,6 +22,8 @@ constexpr long double kMostTableLitres = 1e15L;
 constexpr std::int64_t kMostStrappingRows = 100000;
 // The finest step of a table: heights are read to the hundredth of a centimetre.
 constexpr long double kLeastStep = 0.01L;
+// A table's step, in centimetres, where none is given.
+constexpr std::int32_t kUsualStep = 1;
 
 // A number as it was typed: its value (NaN for a text that is no number) and the whole number it
 // was written as, if it was one.

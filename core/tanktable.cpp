@@ -8,14 +8,7 @@ namespace core {
 
 std::int64_t topHundredths(const Tank &t)
 {
-    return static_cast<std::int64_t>(std::floor(readingRange(t) * 10000 + 1e-9L));
-}
-
-std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths)
-{
-    RowSource source;
-    source.topHundredths = topHundredths(t);
-    return rowCount(source, stepHundredths);
+    return static_cast<std::int64_t>(std::floor(readingRange(t) * kHundredthsPerMetre + 1e-9L));
 }
 
 std::string centsText(long double litres)
@@ -39,8 +32,7 @@ std::string hundredthsText(std::int64_t hundredths)
 RowSource tankRows(const Tank &t)
 {
     return {topHundredths(t), capacity(t) * 1000,
-            [t](std::int64_t h) { return volumeAt(t, static_cast<long double>(h) / 10000) * 1000; },
-            centsText};
+            [t](std::int64_t h) { return volumeAt(t, metresOf(h)) * 1000; }, centsText};
 }
 
 std::int64_t rowCount(const RowSource &source, std::int64_t stepHundredths)
@@ -94,12 +86,6 @@ void eachRow(const RowSource &source, std::int64_t stepHundredths,
         row(h);
     }
     row(source.topHundredths);
-}
-
-void eachTankRow(const Tank &t, std::int64_t stepHundredths,
-                 const std::function<void(const TankRow &)> &use)
-{
-    eachRow(tankRows(t), stepHundredths, use);
 }
 
 } // namespace core

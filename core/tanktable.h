@@ -18,11 +18,15 @@ struct TankRow
     std::string percent; // of the capacity, to two decimals, with a full stop
 };
 
+// Readings are kept in hundredths of a centimetre: 10,000 to the metre.
+constexpr long double kHundredthsPerMetre = 10000;
+constexpr long double metresOf(std::int64_t hundredths)
+{
+    return static_cast<long double>(hundredths) / kHundredthsPerMetre;
+}
+
 // The top of the reading range in hundredths of a centimetre, rounded down.
 std::int64_t topHundredths(const Tank &t);
-
-// How many rows a step (in hundredths of a centimetre, above zero) gives.
-std::int64_t tankRowCount(const Tank &t, std::int64_t stepHundredths);
 
 // Where a table's figures come from: its last reading, its capacity, the litres at a reading
 // and how they are written.
@@ -54,8 +58,6 @@ TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litr
 // Each row in turn, made as it is needed: 0, a step, two steps... and the last reading.
 void eachRow(const RowSource &source, std::int64_t stepHundredths,
              const std::function<void(const TankRow &)> &use);
-void eachTankRow(const Tank &t, std::int64_t stepHundredths,
-                 const std::function<void(const TankRow &)> &use);
 
 // Litres to the cent, with a full stop: "785.40", "0.00".
 std::string centsText(long double litres);

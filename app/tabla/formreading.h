@@ -22,7 +22,7 @@ struct Texts
     QString depth;    // centimetres; empty for the heads' own or usual depth
     QString slope;    // percent; empty for a level tank
     QString dipPoint; // metres from the left junction; empty for the middle
-    QString step = QStringLiteral("1");
+    QString step = QString::number(core::kUsualStep);
     bool operator==(const Texts &) const = default;
 };
 

@@ -86,8 +86,8 @@ long double StrappingModel::litresPerCm(int row) const
 {
     long double &perCm = m_perCm[std::size_t(row)];
     if (std::isnan(perCm)) {
-        const long double h = static_cast<long double>(hundredthsAt(row)) / 10000;
-        const long double top = static_cast<long double>(m_source.topHundredths) / 10000;
+        const long double h = core::metresOf(hundredthsAt(row));
+        const long double top = core::metresOf(m_source.topHundredths);
         const long double d = m_tank.diameter * 1e-7L;
         const auto at = [this](long double x) { return core::volumeAt(m_tank, x); };
         long double perMetre = 0; // m³ per m

@@ -335,7 +335,7 @@ void TablaAforo::showRow(int row)
 {
     const std::int64_t hundredths = m_model->hundredthsAt(row);
     m_model->setMarkedRow(row);
-    m_sketch->setReading(static_cast<long double>(hundredths) / 10000);
+    m_sketch->setReading(core::metresOf(hundredths));
     m_curve->setSelected(hundredths, m_model->litresAt(row));
 }
 
