@@ -15,58 +15,52 @@
 
 namespace TankOptions {
 
-namespace {
-QString marked(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-} // namespace
-
 // The values' names and the descriptions are the help's; %1 in a description is filled from the
 // table of the heads or the limits (descriptionOf).
-const QCommandLineOption kLength(
-    {QStringLiteral("l"), QStringLiteral("longitud")},
-    marked(QT_TRANSLATE_NOOP("Help",
-                             "longitud del cilindro entre los fondos, en metros (0: una esfera)")),
-    //: The name of a value in the help: a length.
-    marked(QT_TRANSLATE_NOOP("Help", "L")));
+const QCommandLineOption
+    kLength({QStringLiteral("l"), QStringLiteral("longitud")},
+            QString::fromUtf8(QT_TRANSLATE_NOOP(
+                "Help", "longitud del cilindro entre los fondos, en metros (0: una esfera)")),
+            //: The name of a value in the help: a length.
+            QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "L")));
 const QCommandLineOption
     kDiameter({QStringLiteral("d"), QStringLiteral("diametro")},
-              marked(QT_TRANSLATE_NOOP("Help", "diámetro interior, en centímetros")),
+              QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "diámetro interior, en centímetros")),
               //: The name of a value in the help: a diameter.
-              marked(QT_TRANSLATE_NOOP("Help", "D")));
-const QCommandLineOption kHeads({QStringLiteral("f"), QStringLiteral("fondos")},
-                                //: %1 lists the words the option takes, typed as they are.
-                                marked(QT_TRANSLATE_NOOP("Help", "forma de los fondos: %1")),
-                                //: The name of a value in the help: a kind of heads.
-                                marked(QT_TRANSLATE_NOOP("Help", "TIPO")));
+              QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "D")));
+const QCommandLineOption
+    kHeads({QStringLiteral("f"), QStringLiteral("fondos")},
+           //: %1 lists the words the option takes, typed as they are.
+           QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "forma de los fondos: %1")),
+           //: The name of a value in the help: a kind of heads.
+           QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "TIPO")));
 const QCommandLineOption
     kDepth(QStringLiteral("profundidad"),
            //: %1 lists the heads that need a depth, %2 those that take one if given, as
            //: "conico y casquete (hasta D/2)" and "eliptico (D/4 si no se da)".
-           marked(QT_TRANSLATE_NOOP("Help", "profundidad de cada fondo, en centímetros: "
-                                            "obligatoria en %1, opcional en %2")),
+           QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "profundidad de cada fondo, en centímetros: "
+                                                       "obligatoria en %1, opcional en %2")),
            //: The name of a value in the help: centimetres.
-           marked(QT_TRANSLATE_NOOP("Help", "CM")));
-const QCommandLineOption
-    kSlope({QStringLiteral("i"), QStringLiteral("inclinacion")},
-           //: %1 is the steepest slope, 10; P is the name of the value, as translated.
-           marked(QT_TRANSLATE_NOOP("Help", "inclinación en tanto por ciento, de -%1 a %1: con "
-                                            "P positivo el fondo izquierdo es el más bajo")),
-           //: The name of a value in the help: a percentage.
-           marked(QT_TRANSLATE_NOOP("Help", "P")));
-const QCommandLineOption
-    kDipPoint(QStringLiteral("punto"),
-              marked(QT_TRANSLATE_NOOP("Help", "dónde está la varilla, en metros desde el fondo "
-                                               "izquierdo, sobre el fondo del cilindro (en el "
-                                               "medio si no se indica)")),
-              //: The name of a value in the help: metres.
-              marked(QT_TRANSLATE_NOOP("Help", "M")));
+           QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "CM")));
+const QCommandLineOption kSlope(
+    {QStringLiteral("i"), QStringLiteral("inclinacion")},
+    //: %1 is the steepest slope, 10; P is the name of the value, as translated.
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "inclinación en tanto por ciento, de -%1 a %1: con "
+                                                "P positivo el fondo izquierdo es el más bajo")),
+    //: The name of a value in the help: a percentage.
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "P")));
+const QCommandLineOption kDipPoint(
+    QStringLiteral("punto"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "dónde está la varilla, en metros desde el fondo "
+                                                "izquierdo, sobre el fondo del cilindro (en el "
+                                                "medio si no se indica)")),
+    //: The name of a value in the help: metres.
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "M")));
 const QCommandLineOption
     kStep({QStringLiteral("p"), QStringLiteral("paso")},
-          marked(QT_TRANSLATE_NOOP("Help", "paso de la tabla, en centímetros")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "paso de la tabla, en centímetros")),
           //: The name of a value in the help: a step.
-          marked(QT_TRANSLATE_NOOP("Help", "PASO")));
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "PASO")));
 
 namespace {
 using core::Fault;

@@ -5,7 +5,6 @@
 #include "announcer.h"
 #include "dipstick.h"
 #include "dipstickpages.h"
-#include "headdrawings.h"
 #include "regional.h"
 #include "strapping.h"
 #include "strappingcurve.h"
@@ -20,16 +19,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>

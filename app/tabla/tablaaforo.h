@@ -5,9 +5,7 @@
 
 #include <QMainWindow>
 
-#include <array>
-#include <optional>
-#include <vector>
+#include <cstdint>
 
 class Announcer;
 class QAction;
