@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run   install what is missing, build, start the program
 # make test  install what is missing, build, run every test (also under the sanitizers)
+# make busy-test  make test with every core kept busy by other processes
 # make bench build and run the benchmarks
 # make package build the Debian package build/nivel-deposito_<version>_<arch>.deb
 # make translations bring the catalogues in translations/ up to date with the code
 
-.PHONY: all setup build run test check fuzz tidy sanitize bench package package-check format clean \
-	translations
+.PHONY: all setup build run test busy-test check fuzz tidy sanitize bench package package-check format \
+	clean translations
 
 all: build
 
@@ -23,6 +24,9 @@ run: build
 # The plain build's tests, a bounded fuzzing run, the static checks, the package judged by
 # Debian's tools, then the whole suite again under AddressSanitizer and UBSan.
 test: check fuzz tidy package-check sanitize
+
+busy-test:
+	@scripts/busy-test.sh test
 
 check: build
 	@ctest --preset default -j2

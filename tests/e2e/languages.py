@@ -13,7 +13,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-from e2e import App, Failure, PROGRAM, CASE, expect, wait_for, walk, xdotool
+from e2e import App, Failure, PROGRAM, CASE, end_with_key, expect, wait_for, walk, xdotool
 
 LANGUAGE = CASE
 CATALOGUES = os.path.join(os.path.dirname(__file__), "..", "..", "translations")
@@ -79,7 +79,7 @@ def tab_names(app):
 
 def read(app):
     tabs = [plain(said("TForm1", "Nivel depósito")), plain(said("TForm1", "Información"))]
-    wait_for(f"the tabs {tabs}", lambda: tab_names(app) == tabs, 10)
+    wait_for(f"the tabs {tabs}", lambda: tab_names(app) == tabs)
 
     memo = app.find(pyatspi.ROLE_TEXT, name=said("TForm1", "Explicación del depósito"),
                     visible=False)
@@ -100,7 +100,7 @@ def read(app):
     volume = said("TForm1", "Volumen")
     wanted = said("VolumeCaption", "%1 Litros").replace("%1", "654,5")
     wait_for(f"the volume {wanted!r}",
-             lambda: app.get(pyatspi.ROLE_LABEL, description=volume).name == wanted, 5)
+             lambda: app.get(pyatspi.ROLE_LABEL, description=volume).name == wanted)
     return mnemonic(salir)
 
 
@@ -116,25 +116,28 @@ def refusal():
 
 
 def main():
-    app = LanguageApp(ENVIRONMENT)
+    app = None
     try:
+        app = LanguageApp(ENVIRONMENT)
         about = plain(said("TAboutBox", "Información"))
-        wait_for("the About box", lambda: app.find(pyatspi.ROLE_DIALOG, name=about), 5)
+        wait_for("the About box", lambda: app.find(pyatspi.ROLE_DIALOG, name=about))
         app.focus_window(about)
         xdotool("key", "Escape")
         wait_for("the About box to close",
-                 lambda: app.find(pyatspi.ROLE_DIALOG, name=about) is None, 5)
+                 lambda: app.find(pyatspi.ROLE_DIALOG, name=about) is None)
         key = read(app)
         app.screenshot()
         refusal()
         app.focus_main()
-        xdotool("key", f"alt+{key}")
-        expect("exit status", 0, app.process.wait(10))
+        expect("exit status", 0, end_with_key(app.process, f"alt+{key}"))
     except Failure as failure:
-        app.screenshot()
-        app.process.kill()
+        if app is not None:
+            app.screenshot()
         print(f"FAIL {LANGUAGE}: {failure}")
         return 1
+    finally:
+        if app is not None:
+            app.end()
     print(f"{LANGUAGE}: 1 passed, 0 failed")
     return 0
 

@@ -5,5 +5,5 @@
 # usage: languages.sh PROGRAM LANGUAGE
 source "$(dirname "$0")/xsession.sh"
 status=0
-timeout 90 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/languages.py" "$1" "$2" || status=$?
+timeout 400 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/languages.py" "$1" "$2" || status=$?
 exit "$status"

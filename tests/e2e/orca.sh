@@ -32,7 +32,7 @@ CONF
 export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 LANGUAGE=es XDG_RUNTIME_DIR="$work/runtime"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" ORCA_WORK="$work"
 status=0
-timeout 170 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca_session.py" "$@" \
+timeout 400 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca_session.py" "$@" \
     2>"$work/stderr.txt" || status=$?
 name=orca${2:+-$2}
 cp "$work/speech.txt" "$ARTIFACTS/$name-speech.txt" 2>/dev/null || true

@@ -22,6 +22,9 @@ SPEECH = os.path.join(WORK, "speech.txt")
 ENGLISH = r"\b(button|spin|selected|text|label|frame|page|slider|percent|notification|Form1)\b"
 # What the edit box inside a field used to add to the field's own words.
 NOISE = ENGLISH + r"|\b(texto|seleccionado|Selección eliminada)\b"
+# The longest a step waits for words it expects: only a session that will never hear them takes
+# this long, so it is generous for a machine whose cores are busy with other work.
+PATIENCE = 90
 
 
 class Failure(Exception):
@@ -33,7 +36,7 @@ def spoken():
         return [line.rstrip("\n") for line in f if line.strip()]
 
 
-def wait_for_speech(what, pattern, timeout=30):
+def wait_for_speech(what, pattern, timeout=PATIENCE):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         if any(re.search(pattern, line) for line in spoken()):
@@ -50,7 +53,7 @@ class Session:
     def __init__(self):
         self.transcript = []
 
-    def hear(self, step, *keys, wanted=(), settle=1.6, limit=20):
+    def hear(self, step, *keys, wanted=(), settle=1.6, limit=PATIENCE):
         """Presses the keys; the words spoken until all the wanted ones have come (or the limit)
         and the speech has then been quiet for settle s."""
         before = len(spoken())
@@ -169,7 +172,7 @@ def table_steps(session):
 def start_table(session):
     app = subprocess.Popen([PROGRAM, "tabla"], env=dict(os.environ, XDG_CONFIG_HOME=WORK))
     wid = None
-    end = time.monotonic() + 20
+    end = time.monotonic() + PATIENCE
     while not wid and time.monotonic() < end:
         wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tabla de aforo$"],
                              capture_output=True, text=True).stdout.split()
@@ -214,8 +217,16 @@ def main():
     try:
         wait_for_speech("Orca start", r"Lector de pantalla activado")
         app, steps = (start_table if TABLE else start_simulation)(session)
-        xdotool("key", "ctrl+w" if TABLE else "alt+s")
-        if app.wait(10) != 0:
+        # Let go only once the program has ended: Qt 6.4's accessibility bridge holds each key
+        # event until Orca answers, and never frees one still held at the end (the closing key's
+        # release when Orca answers late), which LeakSanitizer then reports as the program's.
+        closing = "ctrl+w" if TABLE else "alt+s"
+        xdotool("keydown", closing)
+        try:
+            status = app.wait(PATIENCE)
+        finally:
+            xdotool("keyup", closing)
+        if status != 0:
             raise Failure("closing did not end the program with 0")
         print(f"{name}: {len(steps) + 2} steps heard as expected")
         return 0

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Both pages of the real window after the same input, compared pixel for pixel with the committed
-# references (tests/e2e/reference/). The text caret blinks, so each page is taken a few times and
-# the closest shot counts.
+# references (tests/e2e/reference/). The window is shot again until it matches, the caret blinking
+# and a busy machine painting late, for at most $patience seconds; then the closest shot counts.
 # usage: pixels.sh PROGRAM [--update]   (--update writes the references instead)
 source "$(dirname "$0")/xsession.sh"
 program=$1
 update=${2:-}
 reference=$(cd "$(dirname "$0")" && pwd)/reference
 mkdir -p "$reference"
+# Generous: only a window that will never look right takes this long.
+patience=90
 
 "$program" &
 APP_PID=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || fail "no window titled Form1 appeared"
+wid=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "no window titled Form1 appeared within ${patience} s"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The About box opens after one second: let it, then close it with its "OK".
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Información$' | head -n 1) || fail "no About box"
+about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Información$' | head -n 1) ||
+    fail "no About box within ${patience} s"
 eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A/')"
 xdotool mousemove $((AX + 211)) $((AY + 232)) click 1
-sleep 0.3
+for _ in $(seq "$((patience * 10))"); do
+    xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 
 # Drag the gauge (page at 7, 87 in the window; gauge at 64, 307 on the page) to 62 %, then type a
 # length of 3.
@@ -26,16 +33,18 @@ gx=$((X + 7 + 64)); gy=$((Y + 87 + 317))
 xdotool mousemove $((gx + 100)) $gy mousedown 1 mousemove $((gx + 150)) $gy mousemove $((gx + 198)) $gy mouseup 1
 xdotool mousemove $((X + 7 + 470)) $((Y + 87 + 135)) click --repeat 2 1 type 3
 xdotool mousemove $((X + 300)) $((Y + 30))
-sleep 0.3
 
 status=0
 # shoot NAME: compares the window with reference/NAME.png, or writes it with --update.
 shoot() {
-    local best=-1 ae shot
-    for i in 1 2 3 4; do
-        shot=$ARTIFACTS/pixels-$1-$i.png
+    local best=-1 ae shot i=0 give_up=$((SECONDS + patience))
+    while [ "$SECONDS" -lt "$give_up" ]; do
+        i=$((i + 1))
+        shot=$ARTIFACTS/pixels-$1-$((i % 4)).png
         import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
         if [ "$update" = --update ]; then
+            sleep 2 # nothing to compare with: the window is given time to paint
+            import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
             cp "$shot" "$reference/$1.png"
             echo "wrote $reference/$1.png"
             return
@@ -58,7 +67,6 @@ shoot() {
 shoot nivel
 xdotool mousemove $((X + 40)) $((Y + 72)) click 1 key Right
 xdotool mousemove $((X + 300)) $((Y + 30))
-sleep 0.3
 shoot informacion
 
 [ "$update" = --update ] && exit 0

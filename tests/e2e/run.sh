@@ -4,5 +4,5 @@
 # usage: run.sh PROGRAM CASE
 source "$(dirname "$0")/xsession.sh"
 status=0
-timeout 150 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e.py" "$1" "$2" || status=$?
+timeout 400 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e.py" "$1" "$2" || status=$?
 exit "$status"

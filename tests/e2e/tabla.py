@@ -16,7 +16,8 @@ import time
 import pyatspi
 
 # e2e.py takes PROGRAM and CASE from the same command line.
-from e2e import App, Failure, PROGRAM, CASE, ARTIFACTS, expect, wait_for, window_id, xdotool
+from e2e import (App, Failure, PATIENCE, PROGRAM, CASE, ARTIFACTS, end_with_key, expect, wait_for,
+                 window_id, xdotool)
 
 TITLE = "Tabla de aforo"
 HEADERS = ["Altura (cm)", "Litros", "Capacidad (%)", "Litros por cm", "Litros hasta lleno"]
@@ -37,7 +38,7 @@ def expect_rows(what, expected, read):
 def command(*args):
     """What the program prints for one of its commands, run as a process of its own."""
     done = subprocess.run([PROGRAM, *map(str, args)], capture_output=True, text=True,
-                          env=dict(os.environ, **LOCALE), timeout=20)
+                          env=dict(os.environ, **LOCALE), timeout=PATIENCE)
     if done.returncode != 0:
         raise Failure(f"{shlex.join([PROGRAM, *map(str, args)])}: status {done.returncode}, "
                       f"{done.stderr.strip()}")
@@ -143,7 +144,7 @@ class Window:
 
     def focus(self):
         # Without a window manager nobody moves the keyboard focus: give it to the window.
-        wid = wait_for("the window on the screen", lambda: window_id(TITLE), 10)
+        wid = wait_for("the window on the screen", lambda: window_id(TITLE))
         xdotool("windowfocus", "--sync", wid)
         return wid
 
@@ -155,22 +156,22 @@ class Window:
         self.focus()
         xdotool("key", f"alt+{mnemonic}")
         wait_for(f"the focus in {name!r} after Alt+{mnemonic.upper()}",
-                 lambda: self.focused(self.field(name)), 5)
+                 lambda: self.focused(self.field(name)))
         xdotool("key", "ctrl+a")
         if text:
             xdotool("type", "--delay", "20", "--", text)
         else:
             xdotool("key", "Delete")
-        wait_for(f"{name!r} to read {text!r}", lambda: self.text(name) == text, 5)
+        wait_for(f"{name!r} to read {text!r}", lambda: self.text(name) == text)
 
     def choose_heads(self, key, item):
         """Alt+F to the heads, and the item's first letter."""
         self.focus()
         xdotool("key", "alt+f")
         wait_for("the focus in the heads after Alt+F",
-                 lambda: self.focused(self.get(pyatspi.ROLE_COMBO_BOX)), 5)
+                 lambda: self.focused(self.get(pyatspi.ROLE_COMBO_BOX)))
         xdotool("key", key)
-        wait_for(f"the heads {item!r}", lambda: self.heads() == item, 5)
+        wait_for(f"the heads {item!r}", lambda: self.heads() == item)
 
 
 class Program:
@@ -178,12 +179,12 @@ class Program:
 
     def __init__(self, *args, config):
         wait_for("the accessibility registry",
-                 lambda: pyatspi.Registry.getDesktop(0) is not None, 20)
+                 lambda: pyatspi.Registry.getDesktop(0) is not None)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            XDG_CONFIG_HOME=config, **LOCALE)
         self.process = subprocess.Popen([PROGRAM, *args], env=environment)
         STARTED.append(self.process)
-        self.window = Window(wait_for("the window on the accessibility bus", self._frame, 20))
+        self.window = Window(wait_for("the window on the accessibility bus", self._frame))
 
     def _frame(self):
         if self.process.poll() is not None:
@@ -209,9 +210,8 @@ class Program:
     def close(self):
         """Ctrl+W: the window closes, and with it the program, with status 0."""
         self.window.focus()
-        xdotool("key", "ctrl+w")
         try:
-            status = self.process.wait(10)
+            status = end_with_key(self.process, "ctrl+w")
         except subprocess.TimeoutExpired:
             raise Failure("Ctrl+W did not close the window and end the program")
         expect("exit code after Ctrl+W", 0, status)
@@ -236,14 +236,14 @@ def case_ctrlp(config):
     """Ctrl+P in the simulation opens the table of the simulation's own tank."""
     app = App(dict(XDG_CONFIG_HOME=config, **LOCALE))
     STARTED.append(app.process)
-    wait_for("the About box", app.about_box, 5)
+    wait_for("the About box", app.about_box)
     app.close_about("Escape")
     app.type_into("Longitud depósito (en m.)", "3")
-    wait_for("the length 3", lambda: app.spin_text("Longitud depósito (en m.)") == "3", 5)
+    wait_for("the length 3", lambda: app.spin_text("Longitud depósito (en m.)") == "3")
     app.focus_main()
     xdotool("key", "ctrl+p")
     w = Window(wait_for("the frame " + TITLE,
-                        lambda: app.find(pyatspi.ROLE_FRAME, name=TITLE), 10))
+                        lambda: app.find(pyatspi.ROLE_FRAME, name=TITLE)))
     expect("length", "3", w.text("Longitud (m)"))
     expect("diameter", "100", w.text("Diámetro (cm)"))
     expect("heads", "Semiesféricos", w.heads())
@@ -269,13 +269,13 @@ def case_klopper(config):
     before = w.row(-1)
     type_klopper(w)
     expect("depth for Klöpper heads enabled", False, w.enabled("Profundidad del fondo (cm)"))
-    wait_for("the table to follow the tank", lambda: w.row(-1) != before, 5)
+    wait_for("the table to follow the tank", lambda: w.row(-1) != before)
     csv = {line.split(",")[0]: line.split(",") for line in command("aforo", *KLOPPER).splitlines()
            if line and line[0].isdigit()}
     last = w.row(-1)[0]
     expect("the last reading, as aforo has it", list(csv)[-1], last)
     for height in ["0", "50", "99", last]:
-        row = wait_for(f"the row at {height} cm", lambda: w.row_at(height), 5)
+        row = wait_for(f"the row at {height} cm", lambda: w.row_at(height))
         wanted = litres(*KLOPPER, height=height)
         if abs(float(row[1]) - wanted) > 0.005:
             raise Failure(f"litres at {height} cm: the table says {row[1]}, volumen {wanted:.2f}")
@@ -292,21 +292,21 @@ def case_refused(config):
     table = w.rows()
     w.type_into("l", "Longitud (m)", "-2")
     reason = wait_for("the refusal in the field's description",
-                      lambda: (d := w.field("Longitud (m)").description) != tip and d, 5)
+                      lambda: (d := w.field("Longitud (m)").description) != tip and d)
     if "de 0 en adelante" not in reason:
         raise Failure(f"the refusal {reason!r} does not say what the field takes")
     wait_for("the refusal shown under the field",
-             lambda: w.find(pyatspi.ROLE_LABEL, test=lambda n: n.name == reason), 5)
+             lambda: w.find(pyatspi.ROLE_LABEL, test=lambda n: n.name == reason))
     expect_rows("the table after the refusal", table, w.rows())
     screenshot()
     # Mended, the refusal goes and the table follows again.
     w.type_into("l", "Longitud (m)", "2")
     wait_for("the refusal to go",
-             lambda: w.find(pyatspi.ROLE_LABEL, test=lambda n: n.name == reason) is None, 5)
+             lambda: w.find(pyatspi.ROLE_LABEL, test=lambda n: n.name == reason) is None)
     expect("the description after the mend", tip, w.field("Longitud (m)").description)
     wanted = litres("-l", 2, "-d", 100, height=100)
     wait_for(f"the full tank at {wanted:.2f} litres",
-             lambda: abs(float(w.row(-1)[1]) - wanted) <= 0.005, 5)
+             lambda: abs(float(w.row(-1)[1]) - wanted) <= 0.005)
     p.close()
 
 
@@ -316,26 +316,26 @@ def case_csv(config):
     w = p.window
     type_klopper(w)
     w.type_into("s", "Paso (cm)", "2.5")
-    wait_for("rows every 2.5 cm", lambda: w.table().nRows > 1 and w.row(1)[0] == "2.50", 5)
+    wait_for("rows every 2.5 cm", lambda: w.table().nRows > 1 and w.row(1)[0] == "2.50")
     folder = os.path.join(WORK, "csv")
     os.mkdir(folder)
     saved, wanted = f"{folder}/guardada.csv", f"{folder}/orden.csv"
     w.focus()
     xdotool("key", "ctrl+s")
     title = "Guardar la tabla en CSV"
-    wid = wait_for("the file dialog", lambda: window_id(title), 10)
+    wid = wait_for("the file dialog", lambda: window_id(title))
     xdotool("windowfocus", "--sync", wid)
     dialog = wait_for("the file dialog on the accessibility bus", lambda: next(
         (n for n, _ in shallow(p.window.frame.parent)
-         if n.getRole() == pyatspi.ROLE_DIALOG and n.name == title), None), 10)
+         if n.getRole() == pyatspi.ROLE_DIALOG and n.name == title), None))
     wait_for("the focus in the file name", lambda: any(
         n.getRole() == pyatspi.ROLE_TEXT and n.getState().contains(pyatspi.STATE_FOCUSED)
-        for n, _ in shallow(dialog)), 5)
+        for n, _ in shallow(dialog)))
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "10", saved)
     xdotool("key", "Return")
-    wait_for("the dialog to close", lambda: window_id(title) is None, 10)
-    wait_for("the file", lambda: os.path.exists(saved), 10)
+    wait_for("the dialog to close", lambda: window_id(title) is None)
+    wait_for("the file", lambda: os.path.exists(saved))
     command("aforo", *KLOPPER, "-p", "2.5", "-o", wanted)
     with open(saved, "rb") as a, open(wanted, "rb") as b:
         got, expected = a.read(), b.read()
@@ -347,7 +347,7 @@ def case_csv(config):
 
 def clipboard():
     done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                          capture_output=True, timeout=10)
+                          capture_output=True, timeout=PATIENCE)
     return done.stdout.decode("utf-8") if done.returncode == 0 else None
 
 
@@ -356,7 +356,7 @@ def case_copy(config):
     p = Program("tabla", config=config)
     w = p.window
     w.type_into("s", "Paso (cm)", "10")
-    wait_for("rows every 10 cm", lambda: w.table().nRows == 11, 5)
+    wait_for("rows every 10 cm", lambda: w.table().nRows == 11)
     rows = w.rows()
     # A click on a cell puts the focus in the table (where the view's own Ctrl+C copies one cell).
     cell = w.table().getAccessibleAt(3, 1)
@@ -364,10 +364,10 @@ def case_copy(config):
     w.focus()
     xdotool("mousemove", e.x + e.width // 2, e.y + e.height // 2, "click", 1)
     wait_for("the focus in the table",
-             lambda: w.focused(w.get(pyatspi.ROLE_TABLE, TITLE)), 5)
+             lambda: w.focused(w.get(pyatspi.ROLE_TABLE, TITLE)))
     expect("an empty clipboard before the copy", None, clipboard())
     xdotool("key", "ctrl+c")
-    text = wait_for("the table on the clipboard", clipboard, 5)
+    text = wait_for("the table on the clipboard", clipboard)
     lines = text.splitlines()
     expect("the clipboard's headers", "\t".join(HEADERS), lines[0])
     expect_rows("the clipboard's rows", ["\t".join(r) for r in rows], lines[1:])
@@ -400,10 +400,10 @@ def case_reopen(config):
     placed = (37, 29, 870, 590)
     xdotool("windowsize", "--sync", wid, placed[2], placed[3])
     xdotool("windowmove", "--sync", wid, placed[0], placed[1])
-    wait_for(f"the window at {placed}", lambda: geometry(wid) == placed, 5)
+    wait_for(f"the window at {placed}", lambda: geometry(wid) == placed)
     frame = w.frame.queryComponent()
     wait_for("the frame's own size to follow",
-             lambda: frame.getExtents(pyatspi.DESKTOP_COORDS).width == placed[2], 5)
+             lambda: frame.getExtents(pyatspi.DESKTOP_COORDS).width == placed[2])
     shown = w.rows()
     p.close()
     conf = f"{config}/nivel-deposito/tabla-de-aforo.conf"
@@ -416,8 +416,8 @@ def case_reopen(config):
     for _, name, text in FORM:
         expect(f"{name!r} after reopening", text, w.text(name))
     expect_rows("the table after reopening", shown, w.rows())
-    wid = wait_for("the window on the screen", lambda: window_id(TITLE), 10)
-    x, y, width, height = wait_for("the window's geometry", lambda: geometry(wid), 5)
+    wid = wait_for("the window on the screen", lambda: window_id(TITLE))
+    x, y, width, height = wait_for("the window's geometry", lambda: geometry(wid))
     expect("size after reopening", placed[2:], (width, height))
     if abs(x - placed[0]) > 4 or abs(y - placed[1]) > 4:
         raise Failure(f"the window reopened at {x},{y}, not near {placed[0]},{placed[1]}")
@@ -430,10 +430,10 @@ def walk_heads(w, key, times, item):
     w.focus()
     xdotool("key", "alt+f")
     wait_for("the focus in the heads after Alt+F",
-             lambda: w.focused(w.get(pyatspi.ROLE_COMBO_BOX)), 5)
+             lambda: w.focused(w.get(pyatspi.ROLE_COMBO_BOX)))
     for _ in range(times):
         xdotool("key", key)
-    wait_for(f"the heads {item!r}", lambda: w.heads() == item, 5)
+    wait_for(f"the heads {item!r}", lambda: w.heads() == item)
 
 
 def case_form(config):
@@ -445,23 +445,23 @@ def case_form(config):
     w.type_into("l", "Longitud (m)", "3.05")
     w.type_into("d", "Diámetro (cm)", "190")
     walk_heads(w, "Down", 3, "Cónicos")
-    wait_for("a cone's usual depth, a quarter of 190 cm", lambda: w.text(depth) == "47.5", 5)
+    wait_for("a cone's usual depth, a quarter of 190 cm", lambda: w.text(depth) == "47.5")
     walk_heads(w, "Down", 2, "Klöpper (DIN 28011)")
-    wait_for("the Klöpper heads' own depth", lambda: w.text(depth) == "36.82", 5)
+    wait_for("the Klöpper heads' own depth", lambda: w.text(depth) == "36.82")
     expect("depth for Klöpper heads enabled", False, w.enabled(depth))
     w.type_into("d", "Diámetro (cm)", "123.5")
     walk_heads(w, "Up", 3, "Elípticos")
-    wait_for("an elliptical head's own quarter of 123.5 cm", lambda: w.text(depth) == "30.875", 5)
+    wait_for("an elliptical head's own quarter of 123.5 cm", lambda: w.text(depth) == "30.875")
     wanted = command("aforo", "-l", "3.05", "-d", "123.5", "-f", "eliptico").splitlines()[-1]
     wait_for(f"the full tank as aforo has it ({wanted})",
-             lambda: w.row(-1)[:3] == wanted.split(","), 5)
+             lambda: w.row(-1)[:3] == wanted.split(","))
 
     note = "El dibujo, la tabla y la curva son los del último depósito válido"
     # "1" is a tank of its own; "1e" and "1e3" are refused, and the 1 m tank stays, said to be
     # the last one accepted.
     w.type_into("l", "Longitud (m)", "1e3")
     wait_for("the note that the table is the last accepted tank's", lambda: w.find(
-        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)), 5)
+        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)))
     shown = command("aforo", "-l", "1", "-d", "123.5", "-f", "eliptico").splitlines()[-1]
     expect("the full tank shown under the note", shown.split(","), w.row(-1)[:3])
     expect("the table's description", True,
@@ -469,14 +469,14 @@ def case_form(config):
     screenshot()
     w.type_into("l", "Longitud (m)", "3.05")
     wait_for("the note to go", lambda: w.find(
-        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)) is None, 5)
+        pyatspi.ROLE_LABEL, test=lambda n: n.name.startswith(note)) is None)
 
     for mnemonic, name, typed, says in [
             ("d", "Diámetro (cm)", "1000000000000", "mil billones"),
             ("s", "Paso (cm)", "0.015", "escriba 0.01 o 0.02")]:
         w.type_into(mnemonic, name, typed)
         reason = wait_for(f"the reason for {typed!r}",
-                          lambda: w.field(name).description or None, 5)
+                          lambda: w.field(name).description or None)
         if says not in reason or "mayor que 0" in reason:
             raise Failure(f"{name} {typed!r} is refused with {reason!r}, not with {says!r}")
     p.close()

@@ -6,5 +6,5 @@
 source "$(dirname "$0")/xsession.sh"
 command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
 status=0
-timeout 90 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/tabla.py" "$1" "$2" || status=$?
+timeout 400 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/tabla.py" "$1" "$2" || status=$?
 exit "$status"
