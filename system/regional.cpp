@@ -51,7 +51,8 @@ QString written(const std::string &fullStop, const QString &separator)
 QString written(long double v, int decimals, const QString &separator)
 {
     if (decimals < 0) {
-        return written(QString::number(double(v), 'g', QLocale::FloatingPointShortest), separator);
+        // Fixed, never with an exponent: a person reads it, and a field takes it back as typed.
+        return written(QString::number(double(v), 'f', QLocale::FloatingPointShortest), separator);
     }
     QString text = QString::number(double(v), 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -60,12 +61,35 @@ bool straightThrough(const QString &path)
     return type && (*type == S_IFIFO || *type == S_IFCHR);
 }
 
+// Opens a FIFO for writing only if a reader is there already, and keeps that one opening for
+// the bytes: a probe closed before a second opening would give its reader an end of file.
+bool openFifoWithReader(QFile &file, QString &reason)
+{
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = errno == ENXIO
+                     ? QCoreApplication::translate(
+                           "Output", "es una FIFO y ningún programa está leyendo de ella")
+                     : Reasons::ofErrno(errno);
+        return false;
+    }
+    // The reader takes the bytes at its own pace from here on.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle);
+}
+
 // A FIFO or a device is no file to replace: its reader or driver takes the bytes as they come.
-bool writeThrough(const QString &path, const QByteArray &bytes, QString &reason)
+bool writeThrough(const QString &path, const QByteArray &bytes, Readers readers, QString &reason)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (readers == Readers::MustBeThere && typeAt(path) == S_IFIFO) {
+        if (!openFifoWithReader(file, reason)) {
+            return false;
+        }
+    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = Reasons::ofErrno(errno, file.errorString());
         return false;
     }
@@ -163,9 +187,9 @@ QString unwritable(const QString &path)
     return {};
 }
 
-bool save(const QString &path, const QByteArray &bytes, QString &reason)
+bool save(const QString &path, const QByteArray &bytes, QString &reason, Readers readers)
 {
-    return straightThrough(path) ? writeThrough(path, bytes, reason)
+    return straightThrough(path) ? writeThrough(path, bytes, readers, reason)
                                  : replaceWhole(path, bytes, reason);
 }
 

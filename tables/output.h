@@ -31,10 +31,15 @@ bool writeTankCsv(const core::Tank &tank, const core::RowSource &source,
 // a special file that takes no table (a block device, a socket).
 QString unwritable(const QString &path);
 
+// Whether writing to a FIFO waits for a program to read it, as a command does, or is refused when
+// none is reading yet, as a window must, since it cannot wait.
+enum class Readers { MayCome, MustBeThere };
+
 // Writes `bytes` to `path`. A regular file (or a new one) is written beside its target and
 // renamed into place once complete and on the disk; a FIFO or a character device, reached
 // directly or through links, gets the bytes straight. When that fails, `reason` holds why, in
 // the user's language, a regular file is as it was, and the result is false.
-bool save(const QString &path, const QByteArray &bytes, QString &reason);
+bool save(const QString &path, const QByteArray &bytes, QString &reason,
+          Readers readers = Readers::MayCome);
 
 } // namespace Output

@@ -14,8 +14,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -48,6 +50,18 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Whether a thread of this process is blocked opening a FIFO until the other end opens it.
+bool aThreadWaitsForAPartner()
+{
+    const QDir tasks("/proc/self/task");
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (contents(tasks.filePath(task + "/wchan")) == "wait_for_partner") {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A whole PDF, as poppler reads it without a complaint.
@@ -161,6 +175,7 @@ private slots:
     void tableWindowOnAFullDisk_data();
     void tableWindowOnAFullDisk();
     void tableWindowToAFifoAndAFolder();
+    void tableWindowToAFifoWhoseReaderWaits();
     void specialFiles_data();
     void specialFiles();
     void fifoWithAReaderGetsTheWholeTable();
@@ -306,6 +321,51 @@ void tst_Output::tableWindowOnAFullDisk()
              qPrintable(message.said));
     QCOMPARE(contents(path), old);
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
+}
+
+// A reader waiting on the FIFO, as `cat fifo` does, gets the whole table: the window, which must
+// not wait for a reader, found one and kept it, instead of looking and then opening again after
+// its look had given the reader an end of file.
+void tst_Output::tableWindowToAFifoWhoseReaderWaits()
+{
+    TablaAforo window;
+    // A table of 99,901 rows: composing it takes long enough for the reader to see an end of
+    // file given by any look closed before the bytes are ready.
+    FormReading::Texts texts;
+    texts.diameter = "999";
+    texts.step = "0.01";
+    window.setTexts(texts);
+    const QString fifo = m_dir.filePath("esperando.fifo");
+    const QByteArray name = QFile::encodeName(fifo);
+    QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    QByteArray read;
+    std::atomic<bool> opening = false;
+    std::thread reader([&] {
+        opening = true;
+        const int fd = ::open(name.constData(), O_RDONLY); // waits for a writer
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            read.append(buffer, got);
+        }
+        ::close(fd);
+        if (read.isEmpty()) {
+            // An end of file before any byte: a writer now waiting for a reader is let go and
+            // drained, so that the test fails instead of hanging.
+            const int late = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            ::fcntl(late, F_SETFL, ::fcntl(late, F_GETFL) & ~O_NONBLOCK);
+            while (::read(late, buffer, sizeof buffer) > 0) {
+            }
+            ::close(late);
+        }
+    });
+    // The reader must be waiting in its opening before the window looks for it.
+    QTRY_VERIFY(opening && aThreadWaitsForAPartner());
+    const bool saved = window.saveCsv(fifo);
+    reader.join();
+    QVERIFY(saved);
+    QVERIFY(read.startsWith("# "));
+    QVERIFY(read.contains("\r\naltura_cm,litros,porcentaje\r\n0,0.00,0.00\r\n"));
+    QVERIFY(read.endsWith("\r\n999,600412.26,100.00\r\n"));
 }
 
 // A FIFO nobody reads is refused at once, rather than holding the window until someone does; with

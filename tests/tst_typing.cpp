@@ -99,6 +99,9 @@ void tst_Typing::written_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("shortest") << 30.875 << -1 << "30,875";
     QTest::newRow("whole") << 95.0 << -1 << "95";
+    // A field offers what it accepts back, and it accepts no exponent.
+    QTest::newRow("large, no exponent") << 2.5e11 << -1 << "250000000000";
+    QTest::newRow("small, no exponent") << 2.5e-5 << -1 << "0,000025";
     QTest::newRow("zeros dropped") << 2.50 << 2 << "2,5";
     QTest::newRow("rounded") << 36.8155 << 2 << "36,82";
     QTest::newRow("no decimals left") << 12.004 << 2 << "12";

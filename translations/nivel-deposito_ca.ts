@@ -613,6 +613,10 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
         <translation>no existeix la carpeta %1</translation>
     </message>
+    <message>
+        <source>es una FIFO y ningún programa está leyendo de ella</source>
+        <translation>és una FIFO i cap programa no hi està llegint</translation>
+    </message>
 </context>
 <context>
     <name>PlatformCheck</name>
@@ -829,10 +833,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <message>
         <source>Nivel depósito</source>
         <translation>Nivell del dipòsit</translation>
-    </message>
-    <message>
-        <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation>és una FIFO i cap programa no hi està llegint</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>

@@ -613,6 +613,10 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
         <translation>the folder %1 does not exist</translation>
     </message>
+    <message>
+        <source>es una FIFO y ningún programa está leyendo de ella</source>
+        <translation>it is a FIFO and no program is reading from it</translation>
+    </message>
 </context>
 <context>
     <name>PlatformCheck</name>
@@ -829,10 +833,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>Nivel depósito</source>
         <translation>Tank Level</translation>
-    </message>
-    <message>
-        <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation>it is a FIFO and no program is reading from it</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>

@@ -613,6 +613,10 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
         <translation>%1 karpeta ez da existitzen</translation>
     </message>
+    <message>
+        <source>es una FIFO y ningún programa está leyendo de ella</source>
+        <translation>FIFO bat da, eta ez dago bertatik irakurtzen ari den programarik</translation>
+    </message>
 </context>
 <context>
     <name>PlatformCheck</name>
@@ -829,10 +833,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <message>
         <source>Nivel depósito</source>
         <translation>Depositu-maila</translation>
-    </message>
-    <message>
-        <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation>FIFO bat da, eta ez dago bertatik irakurtzen ari den programarik</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>

@@ -613,6 +613,10 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
         <translation>non existe o cartafol %1</translation>
     </message>
+    <message>
+        <source>es una FIFO y ningún programa está leyendo de ella</source>
+        <translation>é unha FIFO e ningún programa está a ler dela</translation>
+    </message>
 </context>
 <context>
     <name>PlatformCheck</name>
@@ -829,10 +833,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <message>
         <source>Nivel depósito</source>
         <translation>Nivel depósito</translation>
-    </message>
-    <message>
-        <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation>é unha FIFO e ningún programa está a ler dela</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>

@@ -613,6 +613,10 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <extracomment>Why a file cannot be written: %1 is the path of the folder the file should be in.</extracomment>
         <translation>não existe a pasta %1</translation>
     </message>
+    <message>
+        <source>es una FIFO y ningún programa está leyendo de ella</source>
+        <translation>é um FIFO e nenhum programa está a ler dele</translation>
+    </message>
 </context>
 <context>
     <name>PlatformCheck</name>
@@ -829,10 +833,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     <message>
         <source>Nivel depósito</source>
         <translation>Nível do depósito</translation>
-    </message>
-    <message>
-        <source>es una FIFO y ningún programa está leyendo de ella</source>
-        <translation>é um FIFO e nenhum programa está a ler dele</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>

@@ -11,12 +11,6 @@
 #include <QPaintEngine>
 #include <QPrinter>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 QString windowTitle()
 {
@@ -30,37 +24,17 @@ bool printsToFile(QPrinter *printer)
            printer->paintEngine() != nullptr && printer->paintEngine()->type() == QPaintEngine::Pdf;
 }
 
-bool fifoWithoutReader(const QString &path)
-{
-    struct stat s
-    {
-    };
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &s) != 0 || !S_ISFIFO(s.st_mode)) {
-        return false;
-    }
-    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENXIO;
-    }
-    ::close(fd);
-    return false;
-}
 } // namespace
 
 bool saveTelling(QWidget *parent, const QString &title, const QString &path, const QString &what,
                  const std::function<QByteArray()> &make)
 {
-    QString reason =
-        fifoWithoutReader(path)
-            ? QCoreApplication::translate("StrappingPreview",
-                                          "es una FIFO y ningún programa está leyendo de ella")
-            : Output::unwritable(path);
+    QString reason = Output::unwritable(path);
     if (reason.isEmpty()) {
         const QByteArray bytes = make();
         reason =
             QCoreApplication::translate("StrappingPreview", "no se pudo componer %1").arg(what);
-        if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
+        if (!bytes.isEmpty() && Output::save(path, bytes, reason, Output::Readers::MustBeThere)) {
             return true;
         }
     }
