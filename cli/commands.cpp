@@ -274,7 +274,7 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
                          //: «%3»" (context Options): the litres between two marks of the dipstick.
                          QCoreApplication::translate(
                              "CommandLine", "los litros entre dos marcas, un número mayor que 0"),
-                         [](long double v) { return v > 0 && v < 1e15L; }},
+                         [](long double v) { return v > 0 && v < core::kMostTableLitres; }},
                         refusal);
     if (!every) {
         return std::nullopt;

@@ -129,4 +129,9 @@ long double dipPoint(const Tank &t)
     return t.dipPoint >= 0 ? t.dipPoint : t.length / 2;
 }
 
+long double tiltAngle(const Tank &t)
+{
+    return std::atan(t.slope / 100);
+}
+
 } // namespace core

@@ -48,6 +48,9 @@ long double knuckleEnd(const Tank &t);
 // Where the dipstick stands, from the left junction.
 long double dipPoint(const Tank &t);
 
+// The axis' angle above the level, in radians, from its slope in percent.
+long double tiltAngle(const Tank &t);
+
 // The liquid when the dipstick reads `height` (clamped to the reading range).
 long double volumeAt(const Tank &t, long double height);
 

@@ -156,7 +156,7 @@ long double volumeAt(const Tank &t, long double height)
         const long double z = height - R;
         return t.length * segment(R, z) + levelHeads(t, a, z);
     }
-    const long double theta = std::atan(t.slope / 100);
+    const long double theta = tiltAngle(t);
     const long double sin = std::sin(theta), cos = std::cos(theta);
     const long double surface = dipPoint(t) * sin - R * cos + height;
     return integrated(t, a, [=](long double x) { return (surface - x * sin) / cos; });
@@ -176,7 +176,7 @@ long double readingRange(const Tank &t)
     }
     const long double R = t.diameter / 2;
     const long double a = headDepth(t);
-    const long double theta = std::atan(t.slope / 100);
+    const long double theta = tiltAngle(t);
     const long double sin = std::sin(theta), cos = std::cos(theta);
     const long double s = dipPoint(t);
     const HeadProfile head(t);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "volume.h"
 
+#include "tanktable.h"
+
 #include <cmath>
 #include <limits>
 
@@ -54,7 +56,7 @@ long double tankLitres(std::int32_t lengthM, std::int32_t diameterCm, std::int32
 long double litresAtHundredths(std::int32_t lengthM, std::int32_t diameterCm,
                                std::int64_t hundredths)
 {
-    const auto metres = static_cast<double>(static_cast<long double>(hundredths) / 10000);
+    const auto metres = static_cast<double>(metresOf(hundredths));
     return tankVolume(lengthM, metresFromCentimetres(diameterCm), metres).V;
 }
 

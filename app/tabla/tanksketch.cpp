@@ -25,7 +25,7 @@ struct Tilt
 
 Tilt tiltOf(const core::Tank &t)
 {
-    const long double theta = std::atan(t.slope / 100);
+    const long double theta = core::tiltAngle(t);
     return {std::cos(theta), std::sin(theta)};
 }
 
