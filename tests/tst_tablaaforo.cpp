@@ -47,6 +47,8 @@ private slots:
     void nothingIsWrittenWhileAFieldIsRefused();
     void settingsKeepTheAcceptedTankInAnyLocale();
     void depthBelongsToTheHeadsItWasTypedFor();
+    void onlyTheDiameterIsRefusedForTheUsualDepth_data();
+    void onlyTheDiameterIsRefusedForTheUsualDepth();
     void aRefusedFieldMarksTheTankShownAsEarlier();
     void reasonsNameTheRealBound_data();
     void reasonsNameTheRealBound();
@@ -568,6 +570,35 @@ void tst_TablaAforo::depthBelongsToTheHeadsItWasTypedFor()
     choose(Qt::Key_Down, 3);
     QCOMPARE(heads->currentText(), QString("Klöpper (DIN 28011)"));
     QCOMPARE(w.texts().depth, QString());
+}
+
+// A diameter the depth cannot follow is the diameter's fault alone: the depth offered for it is
+// never one the depth field refuses (once "2,5e+11"), nor emptied (once "Falta la profundidad").
+void tst_TablaAforo::onlyTheDiameterIsRefusedForTheUsualDepth_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("depth");
+    QTest::newRow("empty") << ""
+                           << "47.5";
+    QTest::newRow("too large a tank") << "1000000000000"
+                                      << "250000000000";
+    QTest::newRow("tiny") << "0.0001"
+                          << "0.000025";
+}
+
+void tst_TablaAforo::onlyTheDiameterIsRefusedForTheUsualDepth()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, depth);
+    TablaAforo w;
+    w.setTexts(tankTexts("3.05", "190", core::Heads::Conical));
+    QLineEdit *edit = field(w, "Diámetro (cm)");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, diameter);
+    QCOMPARE(field(w, "Profundidad del fondo (cm)")->text(), depth);
+    QCOMPARE(w.refusal(FormReading::Field::Depth), QString());
+    QCOMPARE(w.refusal(FormReading::Field::Diameter).isEmpty(), diameter == "0.0001");
 }
 
 // While a field is refused the sketch, table and curve still show the last tank accepted: the

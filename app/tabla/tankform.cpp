@@ -180,7 +180,11 @@ void TankForm::showUsualDepth()
     if (rule == core::DepthRule::Implied) {
         shown = std::round(shown * 100) / 100;
     }
-    depth->setText(std::isnan(double(shown)) ? QString() : Regional::written(shown));
+    // Without a diameter there is no usual depth: the last one stays, and only the diameter is
+    // refused, rather than a depth the user never touched.
+    if (!std::isnan(double(shown))) {
+        depth->setText(Regional::written(shown));
+    }
 }
 
 // Heads that need a depth start with a quarter of the diameter, so that browsing the shapes
