@@ -56,16 +56,16 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
-def end_with_key(process, key):
-    """Presses the key that ends the program, waits for the end and only then lets the key go.
-    Qt 6.4's accessibility bridge holds each key event until the registry answers, and one still
-    held when the program ends (the release of the closing key, on a busy machine) is never freed:
-    LeakSanitizer would blame the program for it. A user's release comes too late to matter."""
-    xdotool("keydown", key)
-    try:
-        return process.wait(PATIENCE)
-    finally:
-        xdotool("keyup", key)
+def end_with_key(process, key, title):
+    """Presses the key that ends the program as an event sent to its window, and waits for the end.
+    Qt 6.4's accessibility bridge holds each key event until the registry answers and never frees
+    one still held when the program ends, which LeakSanitizer then blames on the program. A key
+    pressed at the keyboard leaves one held on a busy machine: its modifier, pressed first while
+    the shortcut acts at once, or its release. An event sent to the window carries its modifiers
+    with it and is released nowhere."""
+    wid = wait_for(f"the window {title}", lambda: window_id(title))
+    xdotool("keydown", "--window", wid, key)
+    return process.wait(PATIENCE)
 
 
 def walk(node, depth=0):
@@ -210,7 +210,7 @@ class App:
     def quit(self):
         self.focus_main()
         try:
-            return end_with_key(self.process, "alt+s")
+            return end_with_key(self.process, "alt+s", "Form1")
         except subprocess.TimeoutExpired:
             self.end()
             raise Failure(f"the program still ran {PATIENCE:.0f} s after Alt+S")
@@ -605,7 +605,7 @@ def case_announced(app):
     xdotool("key", "ctrl+Tab")
     step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
                          "focus: <- text 'Explicación del depósito'"])
-    expect("exit code after Alt+S", 0, end_with_key(app.process, "alt+s"))
+    expect("exit code after Alt+S", 0, end_with_key(app.process, "alt+s", "Form1"))
     step("close", ["window:deactivate 'Nivel depósito'"])
     with open(f"{ARTIFACTS}/announced.txt", "w", encoding="utf-8") as out:
         out.write("\n".join(transcript) + "\n")

@@ -217,15 +217,16 @@ def main():
     try:
         wait_for_speech("Orca start", r"Lector de pantalla activado")
         app, steps = (start_table if TABLE else start_simulation)(session)
-        # Let go only once the program has ended: Qt 6.4's accessibility bridge holds each key
-        # event until Orca answers, and never frees one still held at the end (the closing key's
-        # release when Orca answers late), which LeakSanitizer then reports as the program's.
-        closing = "ctrl+w" if TABLE else "alt+s"
-        xdotool("keydown", closing)
-        try:
-            status = app.wait(PATIENCE)
-        finally:
-            xdotool("keyup", closing)
+        # Sent to the window, with its modifier in the event: a key pressed at the keyboard leaves
+        # its modifier or its release held by Qt 6.4's accessibility bridge until Orca answers,
+        # and one still held when the program ends is never freed (LeakSanitizer reports it).
+        title = "Tabla de aforo" if TABLE else "Form1"
+        wid = subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True,
+                             text=True).stdout.split()
+        if not wid:
+            raise Failure(f"no window {title} to close")
+        xdotool("keydown", "--window", wid[0], "ctrl+w" if TABLE else "alt+s")
+        status = app.wait(PATIENCE)
         if status != 0:
             raise Failure("closing did not end the program with 0")
         print(f"{name}: {len(steps) + 2} steps heard as expected")

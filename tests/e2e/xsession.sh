@@ -7,10 +7,7 @@ ARTIFACTS=${ARTIFACTS:-$PWD/e2e-artifacts}
 mkdir -p "$ARTIFACTS"
 
 exec {displayfd}<> <(:)
-# A held key repeats only after 30 s: the cases hold the closing key down until the program has
-# ended, and any key event that reaches a program on its way out is held by Qt 6.4's
-# accessibility bridge and never freed, which LeakSanitizer reports.
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 read -r -t 20 -u "$displayfd" displaynum
 export DISPLAY=":$displaynum"
