@@ -19,14 +19,15 @@ screenshot smoke
 about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Información$' | head -n 1) ||
     fail "no About box within ${patience} s"
 xdotool windowfocus --sync "$about"
-xdotool key --window "$about" Escape
+xdotool key Escape
 for _ in $(seq "$((patience * 10))"); do
     xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 || break
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 && fail "Escape left the About box open"
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-xdotool key --window "$wid" alt+s
+# Only pressed: a release sent after the window has gone would fail for want of a window.
+xdotool keydown --window "$wid" alt+s
 for _ in $(seq "$((patience * 10))"); do
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1
