@@ -238,8 +238,15 @@ void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) c
             y = paragraph(p, left, y, kNotesWidth, text);
         }
         y += 3;
-        QStringList notes{QCoreApplication::translate("DipstickPages", "Una marca cada %1 litros.")
-                              .arg(litresText(m_step)),
+        // The step as the marks write it; "litro" for exactly 1, "litros" for any other step,
+        // 2.5 as much as 2.
+        const QString every = litresText(m_step);
+        const int count = every == QLatin1String("1") ? 1 : 2;
+        //: %1 is the step in litres, written as on the marks: the singular form is for a step
+        //: of exactly 1, the plural for any other (2, 2.5, 0.5).
+        QStringList notes{QCoreApplication::translate("DipstickPages", "Una marca cada %1 litros.",
+                                                      nullptr, count)
+                              .arg(every),
                           QCoreApplication::translate(
                               "DipstickPages", "El cero es el fondo del depósito en la varilla.")};
         const long double atZero = core::volumeAt(m_tank, 0) * 1000;

@@ -109,8 +109,8 @@ QString install(const QStringList &uiLanguages)
 {
     const QString language = chosen(uiLanguages);
     installToolkit(language);
-    if (language != QLatin1String("es") &&
-        !installFrom(ownCatalogue(language), QLatin1String(kCarried))) {
+    // Spanish too: its catalogue holds the singular and plural of the messages that count.
+    if (!installFrom(ownCatalogue(language), QLatin1String(kCarried))) {
         qWarning("Languages: the catalogue for %s is missing", qPrintable(language));
     }
     return language;

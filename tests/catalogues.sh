@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every text in the code has a finished translation in every catalogue: lupdate reads the code
-# into a copy of each catalogue, and lrelease must find nothing unfinished or untranslated.
+# Every text in the code has a finished translation in every catalogue (in Spanish's, every
+# message that counts something has its singular and plural): lupdate reads the code into a copy
+# of each catalogue, and lrelease must find nothing unfinished or untranslated.
 # usage: catalogues.sh SOURCE_DIR LUPDATE LRELEASE
 set -euo pipefail
 source_dir=$1 lupdate=$2 lrelease=$3
@@ -17,7 +18,10 @@ for ts in "$source_dir"/translations/nivel-deposito_*.ts "$source_dir"/translati
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
     if [[ $name == nivel-deposito_* ]]; then
-        "$lupdate" -source-language es -locations none -no-obsolete "${folders[@]}" \
+        # Spanish, the texts' own language, keeps only the messages that count something.
+        only=()
+        [[ $name == nivel-deposito_es.ts ]] && only=(-pluralonly)
+        "$lupdate" -source-language es -locations none -no-obsolete "${only[@]}" "${folders[@]}" \
             -ts "$work/$name" >"$work/lupdate.log" 2>&1
         if grep -E 'cannot be called|Discarding|Cannot|Unterminated|Circular' "$work/lupdate.log"; then
             echo "FAIL $name: lupdate could not read a text in the code"

@@ -63,6 +63,8 @@ private slots:
     void tiltedTableAgreesWithVolumenAndAltura_data();
     void tiltedTableAgreesWithVolumenAndAltura();
     void anyTanksPdfSaysWhichTank();
+    void dipstickSaysItsStepInTheSingularForOneLitre_data();
+    void dipstickSaysItsStepInTheSingularForOneLitre();
     void chartLabelsStayOnThePageAndApart_data();
     void chartLabelsStayOnThePageAndApart();
 
@@ -456,9 +458,17 @@ void tst_CommandLine::helpListsEveryOptionFromItsDeclaration()
     QFETCH(QString, language);
     const Run help = run({"--help"}, "es_ES.UTF-8", {{"LANGUAGE", language}});
     QCOMPARE(help.status, 0);
+    // An option's line: its names and value, then two blanks at least before its description.
+    static const QRegularExpression optionLine(R"(^  (-\w, |    )--\w+( \S+)?( +)\S)");
+    int options = 0;
     for (const QString &line : help.out.split('\n')) {
         QVERIFY2(line.size() <= 90, qPrintable(line));
+        if (const QRegularExpressionMatch m = optionLine.match(line); m.hasMatch()) {
+            ++options;
+            QVERIFY2(m.capturedLength(3) >= 2, qPrintable(line));
+        }
     }
+    QCOMPARE(options, 13);
     for (const core::HeadsKind &kind : core::allHeads()) {
         QVERIFY2(help.out.contains(QString::fromUtf8(kind.word.data(), kind.word.size())),
                  kind.label);
@@ -685,6 +695,50 @@ void tst_CommandLine::anyTanksPdfSaysWhichTank()
           "Diámetro: 123,5 cm", "Capacidad: 3187,92 litros", "Alturas de 5 en 5 cm", "123,5"}) {
         QVERIFY2(pages.contains(QString::fromUtf8(said)), said);
     }
+}
+
+void tst_CommandLine::dipstickSaysItsStepInTheSingularForOneLitre_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("every");
+    QTest::addColumn<QString>("said");
+    const auto row = [](const char *name, const char *language, const char *every,
+                        const char *said) {
+        QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(every)
+                            << QString::fromUtf8(said);
+    };
+    row("Spanish, 1", "es", "1", "Una marca cada 1 litro.");
+    row("Spanish, 2", "es", "2", "Una marca cada 2 litros.");
+    row("Spanish, 2.5", "es", "2.5", "Una marca cada 2,5 litros.");
+    row("Catalan, 1", "ca", "1", "Una marca cada 1 litre.");
+    row("Galician, 1", "gl", "1", "Unha marca cada 1 litro.");
+    row("Basque, 1", "eu", "1", "Marka bat 1 litro bakoitzeko.");
+    row("Portuguese, 1", "pt", "1", "Uma marca a cada 1 litro.");
+    row("Portuguese, 2.5", "pt", "2.5", "Uma marca a cada 2,5 litros.");
+    row("English, 1", "en", "1", "One mark every 1 litre.");
+    row("English, 2", "en", "2", "One mark every 2 litres.");
+}
+
+// The dipstick's first strip names its step: "litro" for a step of exactly one litre, "litros"
+// for any other, a decimal one too, in every language.
+void tst_CommandLine::dipstickSaysItsStepInTheSingularForOneLitre()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, every);
+    QFETCH(QString, said);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("varilla.pdf");
+    // A small tank, its litre marks far enough apart to print.
+    const Run made = run({"varilla", "-l", "0.1", "-d", "30", "--cada", every, "-o", pdf},
+                         "es_ES.UTF-8", {{"LANGUAGE", language}});
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(page.contains(said), qPrintable(page));
 }
 
 void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()

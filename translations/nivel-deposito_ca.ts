@@ -187,9 +187,13 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <source>tira %1 de %2, de %3 a %4 cm</source>
         <translation>tira %1 de %2, de %3 a %4 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Una marca cada %1 litros.</source>
-        <translation>Una marca cada %1 litres.</translation>
+        <extracomment>%1 is the step in litres, written as on the marks: the singular form is for a step of exactly 1, the plural for any other (2, 2.5, 0.5).</extracomment>
+        <translation>
+            <numerusform>Una marca cada %1 litre.</numerusform>
+            <numerusform>Una marca cada %1 litres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
@@ -220,7 +224,7 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
-        <translation>«%1» pot ser %2 o %3: escriviu-ne un dels dos.</translation>
+        <translation>«%1» pot ser %2 o %3: escriviu-ne un.</translation>
     </message>
     <message>
         <source>Falta %1.</source>

@@ -119,19 +119,19 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>%1 %2 daría más de %3 marcas en la varilla, y deben ser de 2 a %3</source>
         <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
-        <translation>%1 %2 would give more than %3 marks on the dipstick, and there must be from 2 to %3</translation>
+        <translation>%1 %2 would give more than %3 marks on the dipstick, and there must be between 2 and %3</translation>
     </message>
     <message>
         <source>%1 %2 daría una marca en la varilla, y deben ser de 2 a %3</source>
         <extracomment>%1 %2 are the option --cada and its value; %3 is the most marks a dipstick takes.</extracomment>
-        <translation>%1 %2 would give one mark on the dipstick, and there must be from 2 to %3</translation>
+        <translation>%1 %2 would give one mark on the dipstick, and there must be between 2 and %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
         <extracomment>%1 %2 are the option --cada and its value; %n is the marks it would give, fewer than two (one has a message of its own); %3 is the most marks a dipstick takes.</extracomment>
         <translation>
-            <numerusform>%1 %2 would give %n mark on the dipstick, and there must be from 2 to %3</numerusform>
-            <numerusform>%1 %2 would give %n marks on the dipstick, and there must be from 2 to %3</numerusform>
+            <numerusform>%1 %2 would give %n mark on the dipstick, and there must be between 2 and %3</numerusform>
+            <numerusform>%1 %2 would give %n marks on the dipstick, and there must be between 2 and %3</numerusform>
         </translation>
     </message>
     <message>
@@ -187,9 +187,13 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <source>tira %1 de %2, de %3 a %4 cm</source>
         <translation>strip %1 of %2, from %3 to %4 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Una marca cada %1 litros.</source>
-        <translation>One mark every %1 litres.</translation>
+        <extracomment>%1 is the step in litres, written as on the marks: the singular form is for a step of exactly 1, the plural for any other (2, 2.5, 0.5).</extracomment>
+        <translation>
+            <numerusform>One mark every %1 litre.</numerusform>
+            <numerusform>One mark every %1 litres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
@@ -213,7 +217,7 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     </message>
     <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
-        <translation>Print at actual size (100 %, not fitted to the page); the bar must measure 10 cm</translation>
+        <translation>Print at actual size (100%, not fitted to the page); the bar must measure 10 cm</translation>
     </message>
 </context>
 <context>
@@ -863,7 +867,7 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     </message>
     <message>
         <source>Inclinación: %1 %, medida a %2 m del fondo izquierdo</source>
-        <translation>Slope: %1 %, measured %2 m from the left head</translation>
+        <translation>Slope: %1%, measured %2 m from the left head</translation>
     </message>
     <message>
         <source>Capacidad: %1 litros</source>
@@ -883,7 +887,7 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     </message>
     <message>
         <source>, inclinación %1 % medida a %2 m</source>
-        <translation>, slope %1 % measured at %2 m</translation>
+        <translation>, slope %1% measured at %2 m</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1159,7 @@ cap.</translation>
     </message>
     <message>
         <source>Vista p&amp;revia</source>
-        <translation>Print Pre&amp;view</translation>
+        <translation>Print pre&amp;view</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
@@ -1362,7 +1366,7 @@ cap.</translation>
     </message>
     <message>
         <source>Líquido a %1 cm de %2 en la varilla</source>
-        <translation>Liquid at %1 cm of %2 on the dipstick</translation>
+        <translation>Liquid at %1 cm on the dipstick, out of %2 cm</translation>
     </message>
     <message>
         <source>Sin depósito que dibujar</source>

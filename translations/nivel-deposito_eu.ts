@@ -169,7 +169,7 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <name>DipstickPages</name>
     <message>
         <source>Varilla</source>
-        <translation>Neurketa-hagaxka</translation>
+        <translation>Hagaxka</translation>
     </message>
     <message>
         <source>▲ unión %1-%2</source>
@@ -181,15 +181,19 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     </message>
     <message>
         <source>Varilla de aforo</source>
-        <translation>Neurketa-hagaxka</translation>
+        <translation>Hagaxka graduatua</translation>
     </message>
     <message>
         <source>tira %1 de %2, de %3 a %4 cm</source>
         <translation>%1/%2 zerrenda, %3 cm-tik %4 cm-ra</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Una marca cada %1 litros.</source>
-        <translation>Marka bat %1 litro bakoitzeko.</translation>
+        <extracomment>%1 is the step in litres, written as on the marks: the singular form is for a step of exactly 1, the plural for any other (2, 2.5, 0.5).</extracomment>
+        <translation>
+            <numerusform>Marka bat %1 litro bakoitzeko.</numerusform>
+            <numerusform>Marka bat %1 litro bakoitzeko.</numerusform>
+        </translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
@@ -744,15 +748,15 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <name>StrappingChart</name>
     <message>
         <source>Volumen (millones de litros)</source>
-        <translation>Bolumena (milioika litro)</translation>
+        <translation>Bolumena (milioi litrotan)</translation>
     </message>
     <message>
         <source>Volumen (miles de millones de litros)</source>
-        <translation>Bolumena (milaka milioi litro)</translation>
+        <translation>Bolumena (mila milioi litrotan)</translation>
     </message>
     <message>
         <source>Volumen (billones de litros)</source>
-        <translation>Bolumena (bilioika litro)</translation>
+        <translation>Bolumena (bilioi litrotan)</translation>
     </message>
     <message>
         <source>Volumen (litros)</source>
@@ -802,7 +806,7 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     </message>
     <message>
         <source>Litros por cm</source>
-        <translation>Litroak cm-ko</translation>
+        <translation>Litroak cm bakoitzeko</translation>
     </message>
     <message>
         <source>Litros hasta lleno</source>
@@ -1195,7 +1199,7 @@ esferikoaren batura da.</translation>
     </message>
     <message>
         <source>la varilla</source>
-        <translation>neurketa-hagaxka</translation>
+        <translation>hagaxka</translation>
     </message>
     <message>
         <source>Vista previa de la tabla de aforo</source>

@@ -187,9 +187,13 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <source>tira %1 de %2, de %3 a %4 cm</source>
         <translation>tira %1 de %2, de %3 a %4 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Una marca cada %1 litros.</source>
-        <translation>Unha marca cada %1 litros.</translation>
+        <extracomment>%1 is the step in litres, written as on the marks: the singular form is for a step of exactly 1, the plural for any other (2, 2.5, 0.5).</extracomment>
+        <translation>
+            <numerusform>Unha marca cada %1 litro.</numerusform>
+            <numerusform>Unha marca cada %1 litros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
@@ -832,7 +836,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <name>StrappingPreview</name>
     <message>
         <source>Nivel depósito</source>
-        <translation>Nivel depósito</translation>
+        <translation>Nivel do depósito</translation>
     </message>
     <message>
         <source>no se pudo componer %1</source>
@@ -890,7 +894,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <name>TAboutBox</name>
     <message>
         <source>Nivel depósito</source>
-        <translation>Nivel depósito</translation>
+        <translation>Nivel do depósito</translation>
     </message>
     <message>
         <source>Información</source>
@@ -914,7 +918,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation>Sentímolo, non se atopou o teu navegador</translation>
+        <translation>Non se atopou o navegador</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
     <message>
         <source>Nivel depósito</source>
-        <translation>Nivel depósito</translation>
+        <translation>Nivel do depósito</translation>
     </message>
     <message>
         <source>Páginas</source>
@@ -980,7 +984,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation>Lonxitude depósito (en m)</translation>
+        <translation>Lonxitude do depósito (m)</translation>
     </message>
     <message>
         <source>ALTURA</source>
@@ -1004,7 +1008,7 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
     <message>
         <source>volumen depósito</source>
-        <translation>volume depósito</translation>
+        <translation>volume do depósito</translation>
     </message>
     <message>
         <source>Longitud</source>
@@ -1119,7 +1123,7 @@ esférico.</translation>
     <message>
         <source>tabla-de-aforo.csv</source>
         <extracomment>A file name: no blanks.</extracomment>
-        <translation>táboa-de-aforo.csv</translation>
+        <translation>taboa-de-aforo.csv</translation>
     </message>
     <message>
         <source>Guardar &amp;PDF…</source>
@@ -1135,7 +1139,7 @@ esférico.</translation>
     </message>
     <message>
         <source>tabla-de-aforo.pdf</source>
-        <translation>táboa-de-aforo.pdf</translation>
+        <translation>taboa-de-aforo.pdf</translation>
     </message>
     <message>
         <source>&amp;Varilla…</source>
@@ -1147,7 +1151,7 @@ esférico.</translation>
     </message>
     <message>
         <source>varilla.pdf</source>
-        <translation>variña.pdf</translation>
+        <translation>varina.pdf</translation>
     </message>
     <message>
         <source>La escala de la varilla a tamaño real, en PDF</source>

@@ -187,9 +187,13 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <source>tira %1 de %2, de %3 a %4 cm</source>
         <translation>tira %1 de %2, de %3 a %4 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Una marca cada %1 litros.</source>
-        <translation>Uma marca a cada %1 litros.</translation>
+        <extracomment>%1 is the step in litres, written as on the marks: the singular form is for a step of exactly 1, the plural for any other (2, 2.5, 0.5).</extracomment>
+        <translation>
+            <numerusform>Uma marca a cada %1 litro.</numerusform>
+            <numerusform>Uma marca a cada %1 litros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>El cero es el fondo del depósito en la varilla.</source>
@@ -248,7 +252,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
     <message>
         <source>Sin longitud y con fondos planos el depósito no guarda nada.</source>
-        <translation>Sem comprimento e com tampos planos, o depósito não leva nada.</translation>
+        <translation>Sem comprimento e com tampos planos, o depósito não contém nada.</translation>
     </message>
     <message>
         <source>El depósito pasa de mil billones de litros, más de lo que se calcula al céntimo.</source>
@@ -898,7 +902,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Icono del programa</source>
@@ -914,7 +918,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation>Lamento, não foi possível encontrar o teu navegador</translation>
+        <translation>Não foi possível encontrar o navegador</translation>
     </message>
 </context>
 <context>
@@ -980,7 +984,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
     <message>
         <source>Longitud  depósito (en m.)</source>
-        <translation>Compr. do depósito (em m)</translation>
+        <translation>Comp. do depósito (em m)</translation>
     </message>
     <message>
         <source>ALTURA</source>
@@ -1000,7 +1004,7 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
     <message>
         <source>Longitud:</source>
-        <translation>Compr.:</translation>
+        <translation>Comp.:</translation>
     </message>
     <message>
         <source>volumen depósito</source>
@@ -1331,7 +1335,7 @@ esférica.</translation>
     <message>
         <source>un depósito sin longitud y con fondos planos no guarda nada: aumente %1 o elija otros %2</source>
         <extracomment>%1 is the option -l (--longitud), %2 the option -f (--fondos).</extracomment>
-        <translation>um depósito sem comprimento e com tampos planos não leva nada: aumente %1 ou escolha outros %2</translation>
+        <translation>um depósito sem comprimento e com tampos planos não contém nada: aumente %1 ou escolha outros %2</translation>
     </message>
     <message>
         <source>el depósito pasa de mil billones de litros, más de lo que se calcula al céntimo: reduzca %1 o %2</source>

@@ -304,7 +304,7 @@ Quere eliminalo de todos os xeitos?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
-        <translation>Non foi posíbel eliminar o cartafol.</translation>
+        <translation>Non foi posible eliminar o cartafol.</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -1257,7 +1257,7 @@ Quere eliminalo de todos os xeitos?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restabelecer</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Defaults</source>

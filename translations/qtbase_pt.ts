@@ -284,7 +284,7 @@ Pretende eliminá-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation>Alt+Acima</translation>
+        <translation>Alt+Cima</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
@@ -1800,7 +1800,7 @@ Desative uma delas.</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Apagar</translation>
+        <translation>Retrocesso</translation>
     </message>
     <message>
         <source>Backtab</source>
@@ -1820,7 +1820,7 @@ Desative uma delas.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Abaixo</translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>End</source>
@@ -1920,7 +1920,7 @@ Desative uma delas.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Acima</translation>
+        <translation>Cima</translation>
     </message>
 </context>
 <context>
