@@ -59,10 +59,9 @@ def xdotool(*args):
 def end_with_key(process, key, title):
     """Presses the key that ends the program as an event sent to its window, and waits for the end.
     Qt 6.4's accessibility bridge holds each key event until the registry answers and never frees
-    one still held when the program ends, which LeakSanitizer then blames on the program. A key
-    pressed at the keyboard leaves one held on a busy machine: its modifier, pressed first while
-    the shortcut acts at once, or its release. An event sent to the window carries its modifiers
-    with it and is released nowhere."""
+    one still held when the program ends, which LeakSanitizer then blames on the program: an event
+    sent to a window is released nowhere, and its modifier, pressed first, is answered at once by
+    a registry with no screen reader behind it (the Orca cases close the program otherwise)."""
     wid = wait_for(f"the window {title}", lambda: window_id(title))
     xdotool("keydown", "--window", wid, key)
     return process.wait(PATIENCE)

@@ -204,6 +204,38 @@ def start_simulation(session):
     return app, session_steps(session)
 
 
+def close(app):
+    """Closes the program through its own Salir or Cerrar, as Orca activates a control. Not by a
+    key: Qt 6.4's accessibility bridge holds each key event until Orca answers, while a shortcut
+    closes the program at once, so the modifier pressed first (or the release) is still held when
+    the program ends, and the bridge never frees it: LeakSanitizer would blame the program."""
+    import pyatspi  # the accessibility bus is up once Orca speaks
+
+    role, name = ((pyatspi.ROLE_MENU_ITEM, "Cerrar") if TABLE
+                  else (pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+
+    def find(node):
+        if node.getRole() == role and node.name == name:
+            return node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            found = child is not None and find(child)
+            if found:
+                return found
+        return None
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        program = desktop.getChildAtIndex(i)
+        if program is not None and program.get_process_id() == app.pid:
+            control = find(program)
+            if control is None:
+                raise Failure(f"no {name} to close the program with")
+            control.queryAction().doAction(0)
+            return
+    raise Failure("the program is not on the accessibility bus")
+
+
 def main():
     log = open(os.path.join(WORK, "speechd-out.txt"), "w")
     speechd = subprocess.Popen(stdout=log, stderr=log, args=["speech-dispatcher", "-s", "-t", "0", "-C",
@@ -217,15 +249,7 @@ def main():
     try:
         wait_for_speech("Orca start", r"Lector de pantalla activado")
         app, steps = (start_table if TABLE else start_simulation)(session)
-        # Sent to the window, with its modifier in the event: a key pressed at the keyboard leaves
-        # its modifier or its release held by Qt 6.4's accessibility bridge until Orca answers,
-        # and one still held when the program ends is never freed (LeakSanitizer reports it).
-        title = "Tabla de aforo" if TABLE else "Form1"
-        wid = subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True,
-                             text=True).stdout.split()
-        if not wid:
-            raise Failure(f"no window {title} to close")
-        xdotool("keydown", "--window", wid[0], "ctrl+w" if TABLE else "alt+s")
+        close(app)
         status = app.wait(PATIENCE)
         if status != 0:
             raise Failure("closing did not end the program with 0")
