@@ -56,14 +56,9 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
-def end_with_key(process, key, title):
-    """Presses the key that ends the program as an event sent to its window, and waits for the end.
-    Qt 6.4's accessibility bridge holds each key event until the registry answers and never frees
-    one still held when the program ends, which LeakSanitizer then blames on the program: an event
-    sent to a window is released nowhere, and its modifier, pressed first, is answered at once by
-    a registry with no screen reader behind it (the Orca cases close the program otherwise)."""
-    wid = wait_for(f"the window {title}", lambda: window_id(title))
-    xdotool("keydown", "--window", wid, key)
+def end_with_key(process, key):
+    """Types the key that ends the program, and waits for the end."""
+    xdotool("key", key)
     return process.wait(PATIENCE)
 
 
@@ -209,7 +204,7 @@ class App:
     def quit(self):
         self.focus_main()
         try:
-            return end_with_key(self.process, "alt+s", "Form1")
+            return end_with_key(self.process, "alt+s")
         except subprocess.TimeoutExpired:
             self.end()
             raise Failure(f"the program still ran {PATIENCE:.0f} s after Alt+S")
@@ -604,7 +599,7 @@ def case_announced(app):
     xdotool("key", "ctrl+Tab")
     step("change page", ["object:state-changed:selected 1 <- page tab 'Información'",
                          "focus: <- text 'Explicación del depósito'"])
-    expect("exit code after Alt+S", 0, end_with_key(app.process, "alt+s", "Form1"))
+    expect("exit code after Alt+S", 0, end_with_key(app.process, "alt+s"))
     step("close", ["window:deactivate 'Nivel depósito'"])
     with open(f"{ARTIFACTS}/announced.txt", "w", encoding="utf-8") as out:
         out.write("\n".join(transcript) + "\n")

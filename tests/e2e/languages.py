@@ -129,7 +129,7 @@ def main():
         app.screenshot()
         refusal()
         app.focus_main()
-        expect("exit status", 0, end_with_key(app.process, f"alt+{key}", "Form1"))
+        expect("exit status", 0, end_with_key(app.process, f"alt+{key}"))
     except Failure as failure:
         if app is not None:
             app.screenshot()

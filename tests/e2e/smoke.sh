@@ -26,8 +26,7 @@ for _ in $(seq "$((patience * 10))"); do
 done
 xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 && fail "Escape left the About box open"
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-# Only pressed: a release sent after the window has gone would fail for want of a window.
-xdotool keydown --window "$wid" alt+s
+xdotool key alt+s
 for _ in $(seq "$((patience * 10))"); do
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1

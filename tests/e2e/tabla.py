@@ -211,7 +211,7 @@ class Program:
         """Ctrl+W: the window closes, and with it the program, with status 0."""
         self.window.focus()
         try:
-            status = end_with_key(self.process, "ctrl+w", TITLE)
+            status = end_with_key(self.process, "ctrl+w")
         except subprocess.TimeoutExpired:
             raise Failure("Ctrl+W did not close the window and end the program")
         expect("exit code after Ctrl+W", 0, status)
