@@ -22,10 +22,10 @@ about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Informa
     fail "no About box within ${patience} s"
 eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A/')"
 xdotool mousemove $((AX + 211)) $((AY + 232)) click 1
-for _ in $(seq "$((patience * 10))"); do
-    xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+# The box may still be on the screen while the program takes the click: the input that follows
+# must reach the main window, so the box is off the screen (unmapped, as X reports) before it.
+# A box whose window has already gone is off the screen too.
+xdotool windowunmap --sync "$about" 2>/dev/null || true
 
 # Drag the gauge (page at 7, 87 in the window; gauge at 64, 307 on the page) to 62 %, then type a
 # length of 3.
@@ -37,23 +37,26 @@ xdotool mousemove $((X + 300)) $((Y + 30))
 status=0
 # shoot NAME: compares the window with reference/NAME.png, or writes it with --update.
 shoot() {
-    local best=-1 ae shot i=0 give_up=$((SECONDS + patience))
+    local best=-1 ae shot last i=0 give_up=$((SECONDS + patience))
     while [ "$SECONDS" -lt "$give_up" ]; do
         i=$((i + 1))
         shot=$ARTIFACTS/pixels-$1-$((i % 4)).png
         import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
         if [ "$update" = --update ]; then
-            sleep 2 # nothing to compare with: the window is given time to paint
-            import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
-            cp "$shot" "$reference/$1.png"
-            echo "wrote $reference/$1.png"
-            return
+            # Nothing to compare with: the window is taken once two shots in a row agree.
+            if [ "$i" -gt 1 ] && compare -metric AE "$shot" "$last" null: >/dev/null 2>&1; then
+                cp "$shot" "$reference/$1.png"
+                echo "wrote $reference/$1.png"
+                return
+            fi
+            last=$ARTIFACTS/pixels-$1-last.png
+            cp "$shot" "$last"
+            continue
         fi
         ae=$(compare -metric AE "$shot" "$reference/$1.png" null: 2>&1 || true)
         ae=${ae%% *}
         if [ "$best" -lt 0 ] || [ "${ae%.*}" -lt "$best" ]; then best=${ae%.*}; fi
         [ "$best" -eq 0 ] && break
-        sleep 0.3
     done
     if [ "$best" -eq 0 ]; then
         echo "$1: identical"

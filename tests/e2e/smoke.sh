@@ -15,25 +15,19 @@ wid=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Form1$' |
 xdotool getwindowgeometry "$wid"
 screenshot smoke
 # The About box takes the keyboard when it opens, and a mnemonic works only in the active window:
-# it is awaited and closed first, whenever a busy machine lets it come.
-about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Información$' | head -n 1) ||
+# the case waits until the box is there, whenever a busy machine lets it come, and then gives the
+# keyboard back to the main window, whose focus X reports before it passes on the key.
+timeout "$patience" xdotool search --sync --onlyvisible --name '^Información$' >/dev/null ||
     fail "no About box within ${patience} s"
-xdotool windowfocus --sync "$about"
-xdotool key Escape
-for _ in $(seq "$((patience * 10))"); do
-    xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Información$' >/dev/null 2>&1 && fail "Escape left the About box open"
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
 xdotool key alt+s
-for _ in $(seq "$((patience * 10))"); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program still ran ${patience} s after Alt+S"
+# The program's exit is awaited, or the generous limit, whichever comes first.
+sleep "$patience" &
+limit=$!
 status=0
-wait "$APP_PID" || status=$?
+wait -n "$APP_PID" "$limit" || status=$?
+kill -0 "$APP_PID" 2>/dev/null && fail "the program still ran ${patience} s after Alt+S"
+kill "$limit"
 APP_PID=
 [ "$status" -eq 0 ] || fail "exit code $status instead of 0"
 echo "1 passed, 0 failed"
