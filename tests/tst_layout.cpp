@@ -316,6 +316,16 @@ void tst_Layout::scrollsWhenSmallerThanItsContent()
     w.verticalScrollBar()->setValue(50);
     w.horizontalScrollBar()->setValue(20);
     QCOMPARE(w.Salir->pos(), QPoint(456 - 20, 440 - 50));
+
+    // A control the keyboard reaches beyond the part shown is scrolled into it, and back.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QRect shown(0, 0, w.horizontalScrollBar()->pageStep(), w.verticalScrollBar()->pageStep());
+    for (QWidget *control :
+         {static_cast<QWidget *>(w.Salir), static_cast<QWidget *>(w.SpinEdit1)}) {
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown.contains(QRect(control->mapTo(&w, QPoint()), control->size())));
+    }
     w.resize(655, 515);
     QTRY_VERIFY(!w.verticalScrollBar()->isVisible());
     QVERIFY(!w.horizontalScrollBar()->isVisible());

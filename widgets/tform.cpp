@@ -3,12 +3,16 @@
 
 #include "centering.h"
 #include "regional.h"
+#include "screenfit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 TForm::TForm(QSize clientSize, QWidget *parent)
     : QWidget(parent), m_clientSize(clientSize), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
@@ -31,12 +35,18 @@ TForm::TForm(QSize clientSize, QWidget *parent)
         QCoreApplication::translate("TForm", "Desplazamiento horizontal"));
     m_vertical->setAccessibleName(QCoreApplication::translate("TForm", "Desplazamiento vertical"));
     resize(clientSize);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != nullptr && isAncestorOf(now)) {
+            scrollIntoView(*now);
+        }
+    });
 }
 
 void TForm::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
+        shrinkToScreen(*this);
         if (const QScreen *s = screen()) {
             move(centeredOn(*s, frameGeometry().size()));
         }
@@ -89,4 +99,19 @@ void TForm::scrollTo(QPoint offset)
     // Moves every control, the scroll bars included, which are put back where they belong.
     scroll(by.x(), by.y());
     placeScrollBars();
+}
+
+// A control reached with the keyboard is scrolled into the part of the client area shown.
+void TForm::scrollIntoView(const QWidget &control)
+{
+    const QRect shown(m_offset, QSize(m_horizontal->pageStep(), m_vertical->pageStep()));
+    const QRect wanted(control.mapTo(this, QPoint()) + m_offset, control.size());
+    const auto along = [](int start, int end, int from, int extent) {
+        if (end > from + extent) {
+            from = end - extent;
+        }
+        return std::min(from, start);
+    };
+    m_horizontal->setValue(along(wanted.left(), wanted.right() + 1, shown.left(), shown.width()));
+    m_vertical->setValue(along(wanted.top(), wanted.bottom() + 1, shown.top(), shown.height()));
 }

@@ -6,7 +6,8 @@
 class QScrollBar;
 
 // A top-level window whose controls lie on it directly, in a client area of fixed size. When the
-// window is made smaller than that area, scroll bars appear and the controls scroll. It is centred
+// window is made smaller than that area, or opens on a screen too small for it, scroll bars appear
+// and the controls scroll, to the one that takes the keyboard's focus as well. It is centred
 // on the screen the first time it is shown. The controls are its own children, with no viewport
 // between, so that assistive technology finds them right under the window.
 class TForm : public QWidget
@@ -27,6 +28,7 @@ protected:
 private:
     void placeScrollBars();
     void scrollTo(QPoint offset);
+    void scrollIntoView(const QWidget &control);
 
     QSize m_clientSize;
     QScrollBar *m_horizontal;

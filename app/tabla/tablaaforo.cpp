@@ -7,6 +7,7 @@
 #include "dipstickpages.h"
 #include "longwork.h"
 #include "regional.h"
+#include "screenfit.h"
 #include "strapping.h"
 #include "strappingcurve.h"
 #include "strappingmodel.h"
@@ -535,31 +536,9 @@ void TablaAforo::restoreSettings()
 
 void TablaAforo::showEvent(QShowEvent *event)
 {
-    fitToScreen();
+    shrinkToScreen(*this); // the panes scroll and split within it
     QMainWindow::showEvent(event);
     centreMarkedRow();
-}
-
-// No larger than the room the screen it opens on leaves, a projector's at twice the size too:
-// the panes scroll and split within it.
-void TablaAforo::fitToScreen()
-{
-    const QScreen *where = screen();
-    if (where == nullptr || isMaximized() || isFullScreen()) {
-        return;
-    }
-    const QRect room = where->availableGeometry();
-    const QMargins frame = frameGeometry().size() == size()
-                               ? QMargins()
-                               : QMargins(geometry().left() - frameGeometry().left(),
-                                          geometry().top() - frameGeometry().top(),
-                                          frameGeometry().right() - geometry().right(),
-                                          frameGeometry().bottom() - geometry().bottom());
-    // A fractional scale rounds the screen's logical size up: a pixel less never spills over.
-    const QSize most = room.size().shrunkBy(frame) - QSize(1, 1);
-    if (size().width() > most.width() || size().height() > most.height()) {
-        resize(size().boundedTo(most));
-    }
 }
 
 void TablaAforo::saveSettings() const

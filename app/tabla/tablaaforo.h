@@ -72,7 +72,6 @@ private:
     void showTable();
     void fitColumns();
     void centreMarkedRow();
-    void fitToScreen();
     void rowChosen();
     // Marks the row in the table and shows its reading in the sketch and the curve.
     void showRow(int row);

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The strapping table's window on a screen of the given size at the given scale, as on a
-# projector: it opens within the screen, whatever its parts would ask for.
-# usage: fits.sh PROGRAM WIDTHxHEIGHT SCALE [FONT_DPI]
+# A window of the program on a screen of the given size at the given scale, as on a projector:
+# it opens within the screen, whatever its parts would ask for. WINDOW is "tabla" (the strapping
+# table's) or "simulacion" (the main one).
+# usage: fits.sh PROGRAM WINDOW WIDTHxHEIGHT SCALE [FONT_DPI]
 program=$1
-export SCREEN=$2
-export QT_SCALE_FACTOR=$3
-[ -n "${4:-}" ] && export QT_FONT_DPI=$4
+window=$2
+export SCREEN=$3
+export QT_SCALE_FACTOR=$4
+[ -n "${5:-}" ] && export QT_FONT_DPI=$5
 source "$(dirname "$0")/xsession.sh"
 patience=90
-name="fits-$2-$3${4:+-$4}"
+name="fits-$window-$3-$4${5:+-$5}"
 
-"$program" tabla &
+if [ "$window" = tabla ]; then
+    "$program" tabla &
+    title='Tabla de aforo'
+else
+    "$program" &
+    title='Form1' # the main window's caption
+fi
 APP_PID=$!
-wid=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Tabla de aforo$' | head -n 1) ||
-    fail "no window Tabla de aforo within ${patience} s"
+wid=$(timeout "$patience" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+    fail "no window $title within ${patience} s"
+# The main window's About box opens a second after it; the picture waits for it, to show both.
+[ "$window" = tabla ] || timeout "$patience" xdotool search --sync --onlyvisible --name '^Información$' >/dev/null ||
+    fail "no About box within ${patience} s"
 screen_width=${SCREEN%x*} screen_height=${SCREEN#*x}
 eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 screenshot "$name"
