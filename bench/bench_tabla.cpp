@@ -9,6 +9,10 @@
 #include "tablefiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -62,5 +66,29 @@ int main(int argc, char *argv[])
         },
         1, 1, 3);
     reportRatio("tabla: Copiar of 100,000 rows, against writing the same table's CSV", copy, 2.0);
+
+    // Vista previa of the same table: from the command to its first page on the screen.
+    std::vector<double> previews;
+    for (int i = 0; i < 3; ++i) {
+        showWide(i);
+        QElapsedTimer clock;
+        QTimer look;
+        look.callOnTimeout([&] {
+            const auto *dialog =
+                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            const auto *pages =
+                dialog != nullptr ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
+            if (pages != nullptr && pages->pageCount() > 0) {
+                previews.push_back(double(clock.nsecsElapsed()) / 1000);
+                QMetaObject::invokeMethod(const_cast<QPrintPreviewDialog *>(dialog),
+                                          &QDialog::reject, Qt::QueuedConnection);
+                look.stop();
+            }
+        });
+        look.start(1);
+        clock.start();
+        window.action(QStringLiteral("vistaPrevia"))->trigger();
+    }
+    report("tabla: Vista previa of 100,000 rows, to its first page shown", median(previews), 1e6);
     return 0;
 }

@@ -78,14 +78,30 @@ TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litr
             centsText(litres * 100 / source.fullLitres)};
 }
 
-void eachRow(const RowSource &source, std::int64_t stepHundredths,
-             const std::function<void(const TankRow &)> &use)
+Progress share(const Progress &whole, int part, int parts)
+{
+    if (!whole) {
+        return {};
+    }
+    return [whole, part, parts](std::int64_t done, std::int64_t of) {
+        return whole(part * of + done, parts * of);
+    };
+}
+
+bool eachRow(const RowSource &source, std::int64_t stepHundredths,
+             const std::function<void(const TankRow &)> &use, const Progress &progress)
 {
     const auto row = [&](std::int64_t h) { use(rowAt(source, h, source.litresAt(h))); };
+    const std::int64_t rows = progress ? rowCount(source, stepHundredths) : 0;
+    std::int64_t done = 0;
     for (std::int64_t h = 0; h < source.topHundredths; h += stepHundredths) {
         row(h);
+        if (progress && !progress(++done, rows)) {
+            return false;
+        }
     }
     row(source.topHundredths);
+    return true;
 }
 
 } // namespace core

@@ -58,9 +58,13 @@ TankRow rowAt(const RowSource &source, std::int64_t hundredths, long double litr
 // Asked as long work goes on, with how much is done of how much: whether to go on.
 using Progress = std::function<bool(std::int64_t done, std::int64_t of)>;
 
-// Each row in turn, made as it is needed: 0, a step, two steps... and the last reading.
-void eachRow(const RowSource &source, std::int64_t stepHundredths,
-             const std::function<void(const TankRow &)> &use);
+// A part of long work, `part` of `parts` equal ones, told to `whole` as its share of the whole.
+Progress share(const Progress &whole, int part, int parts);
+
+// Each row in turn, made as it is needed: 0, a step, two steps... and the last reading; false
+// when `progress` said to stop first.
+bool eachRow(const RowSource &source, std::int64_t stepHundredths,
+             const std::function<void(const TankRow &)> &use, const Progress &progress = {});
 
 // Litres to the cent, with a full stop: "785.40", "0.00".
 std::string centsText(long double litres);

@@ -63,7 +63,7 @@ struct StrappingPages::Layout
 
 StrappingPages::StrappingPages(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
                                QString decimalSeparator)
-    : StrappingPages(capsuleSheet(lengthM, diameterCm, stepCm, decimalSeparator), decimalSeparator)
+    : StrappingPages(*capsuleSheet(lengthM, diameterCm, stepCm, decimalSeparator), decimalSeparator)
 {
 }
 

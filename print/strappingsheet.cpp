@@ -37,13 +37,17 @@ QStringList tankDescription(const core::Tank &t, const QString &separator)
     return lines;
 }
 
-StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
-                            const QString &separator)
+std::optional<StrappingSheet> capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm,
+                                           std::int32_t stepCm, const QString &separator,
+                                           const core::Progress &progress)
 {
     const core::RowSource source = core::capsuleRows(lengthM, diameterCm);
     StrappingSheet s;
-    core::eachRow(source, std::int64_t(stepCm) * 100,
-                  [&s](const core::TankRow &r) { s.rows.push_back(r); });
+    if (!core::eachRow(
+            source, std::int64_t(stepCm) * 100,
+            [&s](const core::TankRow &r) { s.rows.push_back(r); }, progress)) {
+        return std::nullopt;
+    }
     // The window's tank described as any other is, its measures being whole.
     s.figures = tankDescription({.length = static_cast<long double>(lengthM),
                                  .diameter = static_cast<long double>(diameterCm) / 100},
@@ -63,11 +67,16 @@ StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::
     return s;
 }
 
-StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
-                         std::int64_t stepHundredths, const QString &separator)
+std::optional<StrappingSheet> tankSheet(const core::Tank &tank, const core::RowSource &source,
+                                        std::int64_t stepHundredths, const QString &separator,
+                                        const core::Progress &progress)
 {
     StrappingSheet s;
-    core::eachRow(source, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); });
+    if (!core::eachRow(
+            source, stepHundredths, [&s](const core::TankRow &r) { s.rows.push_back(r); },
+            progress)) {
+        return std::nullopt;
+    }
     s.capacityLitres = source.fullLitres;
     s.figures = tankDescription(tank, separator);
     s.figures << QCoreApplication::translate("StrappingSheet", "Capacidad: %1 litros")

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,17 @@ struct StrappingSheet
     std::function<std::string(long double litres)> litresText;
 };
 
-// The window's own tank: its figures to the last digit, as the window shows them.
-StrappingSheet capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm, std::int32_t stepCm,
-                            const QString &separator);
+// The window's own tank: its figures to the last digit, as the window shows them. With
+// `progress`, told of each row made, nothing once it says stop.
+std::optional<StrappingSheet> capsuleSheet(std::int32_t lengthM, std::int32_t diameterCm,
+                                           std::int32_t stepCm, const QString &separator,
+                                           const core::Progress &progress = {});
 
 // Any tank, read at its dip point, every `stepHundredths` up its reading range, its figures
 // from `source`.
-StrappingSheet tankSheet(const core::Tank &tank, const core::RowSource &source,
-                         std::int64_t stepHundredths, const QString &separator);
+std::optional<StrappingSheet> tankSheet(const core::Tank &tank, const core::RowSource &source,
+                                        std::int64_t stepHundredths, const QString &separator,
+                                        const core::Progress &progress = {});
 
 // The lines that say which tank a table describes: its heads and their depth, its length and
 // diameter, and its tilt with the point where it is read.

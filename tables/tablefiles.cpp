@@ -27,16 +27,21 @@ std::int32_t wholeCentimetres(const core::DescribedTank &t)
 }
 } // namespace
 
-StrappingSheet sheet(const core::DescribedTank &t)
+std::optional<StrappingSheet> sheet(const core::DescribedTank &t, const core::Progress &progress)
 {
     const QString separator = Regional::decimalSeparator();
-    return windowTable(t) ? capsuleSheet(t.lengthM, t.diameterCm, wholeCentimetres(t), separator)
-                          : tankSheet(t.tank, core::tableRows(t), t.stepHundredths, separator);
+    return windowTable(t)
+               ? capsuleSheet(t.lengthM, t.diameterCm, wholeCentimetres(t), separator, progress)
+               : tankSheet(t.tank, core::tableRows(t), t.stepHundredths, separator, progress);
 }
 
-StrappingPages pages(const core::DescribedTank &t)
+std::optional<StrappingPages> pages(const core::DescribedTank &t, const core::Progress &progress)
 {
-    return {sheet(t), Regional::decimalSeparator()};
+    auto made = sheet(t, progress);
+    if (!made) {
+        return std::nullopt;
+    }
+    return StrappingPages(std::move(*made), Regional::decimalSeparator());
 }
 
 bool writeCsv(const core::DescribedTank &t, const std::function<bool(std::string_view)> &write)
@@ -59,12 +64,15 @@ QByteArray csv(const core::DescribedTank &t, const core::Progress &progress)
 
 QByteArray pdf(const core::DescribedTank &t, const core::Progress &progress)
 {
-    return pages(t).pdf(StrappingPages::a4(), progress);
+    // The rows are made, then the pages painted: each half of the work.
+    const auto made = pages(t, core::share(progress, 0, 2));
+    return made ? made->pdf(StrappingPages::a4(), core::share(progress, 1, 2)) : QByteArray();
 }
 
 QByteArray xlsx(const core::DescribedTank &t, const core::Progress &progress)
 {
-    return Spreadsheet::xlsx(sheet(t), t.tank, progress);
+    const auto made = sheet(t, core::share(progress, 0, 2));
+    return made ? Spreadsheet::xlsx(*made, t.tank, core::share(progress, 1, 2)) : QByteArray();
 }
 
 QString fileName(const QString &stem, const core::Tank &t, const QString &suffix)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // A described tank's strapping table as the files a person takes away, made the same way by the
@@ -14,11 +15,14 @@
 // centimetres, the tank engine otherwise.
 namespace TableFiles {
 
-// What the tank's table shows, numbers in its texts written with the locale's separator.
-StrappingSheet sheet(const core::DescribedTank &t);
+// What the tank's table shows, numbers in its texts written with the locale's separator. With
+// `progress`, told of each row made, nothing once it says stop.
+std::optional<StrappingSheet> sheet(const core::DescribedTank &t,
+                                    const core::Progress &progress = {});
 
 // The printable pages, numbers written with the locale's separator.
-StrappingPages pages(const core::DescribedTank &t);
+std::optional<StrappingPages> pages(const core::DescribedTank &t,
+                                    const core::Progress &progress = {});
 
 // The table as CSV, a line at a time to `write`, until it refuses one; whether every line went.
 bool writeCsv(const core::DescribedTank &t, const std::function<bool(std::string_view)> &write);

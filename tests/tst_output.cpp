@@ -28,6 +28,11 @@
 #include <unistd.h>
 
 namespace {
+std::optional<StrappingPages> capsulePages(const core::Progress &)
+{
+    return StrappingPages(1, 140, 1, ".");
+}
+
 Run run(const QStringList &arguments)
 {
     return runProgram(QStringLiteral(ND_PROGRAM), arguments);
@@ -273,7 +278,7 @@ void tst_Output::printToAFileOnAFullDisk()
     printer.setPageLayout(StrappingPages::a4());
     const MessageCatcher message;
     QWidget parent;
-    printStrappingPages(&parent, StrappingPages(1, 140, 1, "."), &printer);
+    printStrappingPages(&parent, capsulePages, &printer);
     if (fits) {
         QCOMPARE(message.said, QString());
         QVERIFY(wholePdf(path));
@@ -404,7 +409,7 @@ void tst_Output::tableWindowToAFifoAndAFolder()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fifo);
         const MessageCatcher message;
-        printStrappingPages(&window, StrappingPages(1, 140, 1, "."), &printer);
+        printStrappingPages(&window, capsulePages, &printer);
         QVERIFY2(message.said.contains("ningún programa está leyendo"), qPrintable(message.said));
     }
 

@@ -963,10 +963,11 @@ void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled_data()
     QTest::newRow("Guardar CSV") << "csv";
     QTest::newRow("Guardar PDF") << "pdf";
     QTest::newRow("Guardar hoja de cálculo") << "xlsx";
+    QTest::newRow("Vista previa") << "vistaPrevia";
 }
 
-// Copying or saving a table of 100,000 rows keeps the window answering: its progress shows, and
-// Esc stops it with the clipboard as it was and no file written.
+// Copying, saving or previewing a table of 100,000 rows keeps the window answering: its progress
+// shows, and Esc stops it with the clipboard as it was, no file written and no preview left open.
 void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
 {
     QFETCH(QString, work);
@@ -990,8 +991,8 @@ void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
         }
         return progress != nullptr;
     }});
-    if (work == "copiar") {
-        w.action("copiar")->trigger();
+    if (work == "copiar" || work == "vistaPrevia") {
+        w.action(work)->trigger();
     } else {
         const QMap<QString, bool (TablaAforo::*)(const QString &)> saves = {
             {"csv", &TablaAforo::saveCsv},
@@ -1002,6 +1003,7 @@ void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
     QVERIFY(script.done());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
     QVERIFY(!QFile::exists(path));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(tst_TablaAforo)

@@ -53,14 +53,32 @@ bool saveTelling(QWidget *parent, const QString &title, const QString &path, con
     return false;
 }
 
-void printStrappingPages(QWidget *parent, const StrappingPages &pages, QPrinter *printer)
+bool printStrappingPages(QWidget *parent, const PagesMaker &pagesOf, QPrinter *printer)
 {
-    if (!printsToFile(printer)) {
-        pages.paint(printer);
-        return;
+    const QString what = QCoreApplication::translate("StrappingPreview", "la tabla de aforo");
+    // The rows are made, then the pages painted: each half of the work.
+    if (printsToFile(printer)) {
+        return saveTelling(parent, windowTitle(), printer->outputFileName(), what,
+                           [&](const core::Progress &progress) {
+                               const auto pages = pagesOf(core::share(progress, 0, 2));
+                               return pages ? pages->pdf(printer->pageLayout(),
+                                                         core::share(progress, 1, 2))
+                                            : QByteArray();
+                           });
     }
-    saveTelling(
-        parent, windowTitle(), printer->outputFileName(),
-        QCoreApplication::translate("StrappingPreview", "la tabla de aforo"),
-        [&](const core::Progress &progress) { return pages.pdf(printer->pageLayout(), progress); });
+    LongWork work(parent,
+                  QCoreApplication::translate("StrappingPreview", "Componiendo %1…").arg(what));
+    const core::Progress progress = [&work](std::int64_t done, std::int64_t of) {
+        return work.goOn(done, of);
+    };
+    const auto pages = pagesOf(core::share(progress, 0, 2));
+    const core::Progress secondHalf = core::share(progress, 1, 2);
+    const core::Progress painting = [&](std::int64_t done, std::int64_t of) {
+        if (secondHalf(done, of)) {
+            return true;
+        }
+        printer->abort(); // while the job is open, so that a spooler may drop it
+        return false;
+    };
+    return pages && pages->paint(printer, painting);
 }

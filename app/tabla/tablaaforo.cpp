@@ -481,9 +481,12 @@ void TablaAforo::copyTable()
     }
 }
 
-void TablaAforo::paintPages(QPrinter *printer)
+bool TablaAforo::paintPages(QWidget *over, QPrinter *printer)
 {
-    printStrappingPages(this, TableFiles::pages(m_table), printer);
+    return printStrappingPages(
+        over,
+        [this](const core::Progress &progress) { return TableFiles::pages(m_table, progress); },
+        printer);
 }
 
 // A4 with its margins, named as the table, unless the user chooses otherwise.
@@ -499,7 +502,12 @@ void TablaAforo::preview()
     setUp(printer);
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Vista previa de la tabla de aforo"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TablaAforo::paintPages);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &dialog](QPrinter *on) {
+        // Cancelled, the preview has nothing whole to show.
+        if (!paintPages(&dialog, on)) {
+            QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+    });
     dialog.exec();
 }
 
@@ -510,7 +518,7 @@ void TablaAforo::print()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Imprimir la tabla de aforo"));
     if (dialog.exec() == QDialog::Accepted) {
-        paintPages(&printer);
+        paintPages(this, &printer);
     }
 }
 

@@ -83,7 +83,8 @@ private:
     void setUp(QPrinter &printer) const;
     void preview();
     void print();
-    void paintPages(QPrinter *printer);
+    // The table on `printer`, its progress shown over `over`; whether every page was painted.
+    bool paintPages(QWidget *over, QPrinter *printer);
 
     TankForm *m_form = nullptr;
     // The actions that write, print or copy the table: they wait while a field is refused.
