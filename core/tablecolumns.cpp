@@ -4,6 +4,8 @@
 #include "tanktable.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace core {
 
@@ -30,9 +32,31 @@ long double litresPerCm(const Tank &t, std::int64_t topHundredths, std::int64_t 
     return std::max(perMetre, 0.0L) * 10; // m³ per m is 1000 litres per 100 cm
 }
 
-long double litresToFull(long double fullLitres, long double litres)
+namespace {
+std::optional<std::int64_t> centsOf(const std::string &twoDecimals)
 {
-    return std::max(fullLitres - litres, 0.0L);
+    std::string digits = twoDecimals;
+    std::erase(digits, '.');
+    std::int64_t cents = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return cents;
+}
+} // namespace
+
+std::string litresToFullText(const std::function<std::string(long double)> &litresText,
+                             long double fullLitres, long double litres)
+{
+    const auto full = centsOf(litresText(fullLitres));
+    const auto in = centsOf(litresText(litres));
+    if (!full || !in) { // beyond a hundred thousand billion litres, a cent is past the digits
+        return litresText(std::max(fullLitres - litres, 0.0L));
+    }
+    const std::int64_t cents = std::max<std::int64_t>(*full - *in, 0);
+    const std::string rest = std::to_string(cents % 100);
+    return std::to_string(cents / 100) + (rest.size() < 2 ? ".0" : ".") + rest;
 }
 
 } // namespace core

@@ -60,7 +60,7 @@ bool writeRows(lxw_worksheet *ws, const StrappingSheet &sheet, const core::Tank 
             number(r.litres),
             number(r.percent),
             number(core::centsText(core::litresPerCm(tank, sheet.topHundredths, hundredths))),
-            number(sheet.litresText(core::litresToFull(sheet.capacityLitres, litres))),
+            number(core::litresToFullText(sheet.litresText, sheet.capacityLitres, litres)),
         };
         for (lxw_col_t c = 0; c < ColumnNames::Count; ++c) {
             worksheet_write_number(ws, row, c, figures[c], twoDecimals);

@@ -98,7 +98,7 @@ QString StrappingModel::text(int row, int column) const
     if (column == LitresPerCm) {
         fullStop = core::centsText(litresPerCm(row));
     } else if (column == ToFull) {
-        fullStop = m_source.litresText(core::litresToFull(m_source.fullLitres, litresAt(row)));
+        fullStop = core::litresToFullText(m_source.litresText, m_source.fullLitres, litresAt(row));
     } else if (column == Height) {
         const std::int64_t h = hundredthsAt(row);
         return QString::number(h / 100) +

@@ -76,8 +76,11 @@ def check(name, args, described):
     table = list(ws.iter_rows(min_row=top + 1))
     expect(len(table) == len(rows), f"{len(table)} rows, the CSV has {len(rows)}")
     expect(ws.max_column == 5, f"{ws.max_column} columns")
-    # What still fits and what is in add up to the capacity on every row.
-    capacity = table[0][1].value + table[0][4].value
+    # What still fits and what is in add up to the capacity on every row, to the cent as shown.
+    def cents(value):
+        return round(value * 100)
+
+    capacity = cents(table[0][1].value + table[0][4].value)
     for cells, figures in zip(table, rows):
         for cell in cells:
             expect(cell.data_type == "n" and isinstance(cell.value, (int, float)),
@@ -86,8 +89,8 @@ def check(name, args, described):
         values = [c.value for c in cells]
         expect(values[:3] == [float(f) for f in figures],
                f"row {cells[0].row}: {values[:3]}, the CSV's {figures}")
-        expect(abs(values[4] + values[1] - capacity) <= 0.011,
-               f"{cells[4].coordinate}: {values[4]} to fill above {values[1]} of {capacity}")
+        expect(cents(values[4]) + cents(values[1]) == capacity,
+               f"{cells[4].coordinate}: {values[4]} to fill above {values[1]} of {capacity / 100}")
     # The litres a centimetre holds, against the slope of the CSV's own litres at mid-height.
     mid = len(rows) // 2
     slope = (float(rows[mid + 1][1]) - float(rows[mid - 1][1])) / (
