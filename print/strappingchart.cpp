@@ -54,9 +54,9 @@ struct StrappingChart::Frame
 };
 
 StrappingChart::StrappingChart(core::RowSource source, QString separator, QFont text, QFont small,
-                               QColor ink)
+                               QColor ink, QColor paper)
     : m_source(std::move(source)), m_separator(std::move(separator)), m_text(std::move(text)),
-      m_small(std::move(small)), m_ink(ink)
+      m_small(std::move(small)), m_ink(ink), m_paper(paper)
 {
 }
 
@@ -249,7 +249,7 @@ void StrappingChart::paintMarks(QPainter &p, const Frame &c,
         if (place.intersects(taken)) {
             place = labelBeside(mark.point, width, c.plot, true);
         }
-        p.drawText(place, Qt::AlignRight | Qt::AlignBottom, mark.label);
+        paintLabel(p, place, mark.label);
     }
 }
 
@@ -267,6 +267,15 @@ void StrappingChart::paintMarked(QPainter &p, const Frame &c, const Marked &mark
     p.setPen(QPen(marked.colour, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(point, 5, 5);
-    p.drawText(label, Qt::AlignRight | Qt::AlignBottom, markedLabel(marked.hundredths));
+    paintLabel(p, label, markedLabel(marked.hundredths));
     p.restore();
+}
+
+// A label on a patch of paper: the curve and the grid pass under its letters, never through them.
+void StrappingChart::paintLabel(QPainter &p, const QRectF &place, const QString &label) const
+{
+    constexpr int flags = Qt::AlignRight | Qt::AlignBottom;
+    const QRectF letters = QFontMetricsF(p.font()).boundingRect(place, flags, label);
+    p.fillRect(letters.adjusted(-1, 0, 1, 0), m_paper);
+    p.drawText(place, flags, label);
 }

@@ -20,9 +20,9 @@ class StrappingChart
 {
 public:
     // Numbers are written with `separator`; labels in `text` and `small`, lines and letters in
-    // `ink`.
+    // `ink`, on `paper`.
     StrappingChart(core::RowSource source, QString separator, QFont text, QFont small,
-                   QColor ink = Qt::black);
+                   QColor ink = Qt::black, QColor paper = Qt::white);
 
     // A reading marked on the curve, in hundredths of a centimetre, drawn in its own colour.
     struct Marked
@@ -50,10 +50,11 @@ private:
     void paintMarks(QPainter &p, const Frame &f, const std::optional<Marked> &marked) const;
     void paintMarked(QPainter &p, const Frame &f, const Marked &marked, const QRectF &label) const;
     QString markedLabel(std::int64_t hundredths) const;
+    void paintLabel(QPainter &p, const QRectF &place, const QString &label) const;
     QString number(const std::string &fullStop) const;
 
     core::RowSource m_source;
     QString m_separator;
     QFont m_text, m_small;
-    QColor m_ink;
+    QColor m_ink, m_paper;
 };

@@ -44,7 +44,7 @@ void StrappingCurve::paintEvent(QPaintEvent *)
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
     const StrappingChart chart(m_source, Regional::decimalSeparator(), font(), small,
-                               palette().color(QPalette::Text));
+                               palette().color(QPalette::Text), palette().color(backgroundRole()));
     const QRectF area = QRectF(rect()).adjusted(4, 4, -8, -4);
     chart.paint(p, area,
                 m_selected ? std::optional<StrappingChart::Marked>({*m_selected, kSelected})
