@@ -161,6 +161,18 @@ std::optional<std::int64_t> lowestHeight(const QCommandLineParser &p,
     if (!litres) {
         return std::nullopt;
     }
+    // A tank tilted away from its dip point holds liquid before the stick reads anything: less
+    // than that has no reading, and "0" would hide it.
+    const long double atZero = source.litresAt(0);
+    if (litres->value < atZero && source.litresText(litres->value) != source.litresText(atZero)) {
+        //: %1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.
+        refusal = QCoreApplication::translate(
+                      "CommandLine",
+                      "%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el "
+                      "cero ya hay %2 litros, y menos no se puede leer")
+                      .arg(p.value(kLitres), Regional::written(source.litresText(atZero)));
+        return std::nullopt;
+    }
     return core::hundredthsForLitres(source, litres->value);
 }
 

@@ -302,6 +302,10 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "1309.01"} << "-v (--volumen)";
     QTest::newRow("negative litres")
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "-1"} << "-v (--volumen)";
+    // 36.61 litres lie below the stick's zero of a tank tilted away from its dip point.
+    QTest::newRow("litres below the dipstick's zero")
+        << QStringList{"altura", "-l", "2", "-d", "100", "-i", "5", "--punto", "1.9", "-v", "10"}
+        << "61 litros";
     QTest::newRow("litres not a number")
         << QStringList{"altura", "-l", "1", "-d", "100", "-v", "mil"} << "-v (--volumen)";
     for (const char *nan : {"nan", "NaN", "-nan", "nan(123)"}) {

@@ -192,6 +192,11 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
       per la sortida estàndard, o en FITXER, que acaba en .csv (CSV), en .pdf (taula
       per imprimir, amb la seva corba) o en .xlsx (full de càlcul, amb la seva corba)</translation>
     </message>
+    <message>
+        <source>%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el cero ya hay %2 litros, y menos no se puede leer</source>
+        <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
+        <translation>%1 litres no arriben al zero de la vareta: amb el dipòsit inclinat, al zero ja hi ha %2 litres, i menys no es pot llegir</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

@@ -192,6 +192,11 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
       on standard output, or in FILE, which ends in .csv (CSV), .pdf (a table for
       printing, with its curve) or .xlsx (a spreadsheet, with its curve)</translation>
     </message>
+    <message>
+        <source>%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el cero ya hay %2 litros, y menos no se puede leer</source>
+        <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
+        <translation>%1 litres do not reach the dipstick&apos;s zero: the tank is tilted and already holds %2 litres at zero; less cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

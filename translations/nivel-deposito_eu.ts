@@ -192,6 +192,11 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
       irteera estandarretik, edo FITXATEGIA fitxategian, .csv (CSV), .pdf (inprimatzeko
       taula, bere kurbarekin) edo .xlsx (kalkulu-orria, bere kurbarekin) amaiera duena</translation>
     </message>
+    <message>
+        <source>%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el cero ya hay %2 litros, y menos no se puede leer</source>
+        <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
+        <translation>%1 litro ez dira hagaxkaren zerora iristen: depositua okertuta dagoenez, zeroan %2 litro daude jada, eta gutxiago ezin da irakurri</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

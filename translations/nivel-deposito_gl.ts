@@ -192,6 +192,11 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
       saída estándar, ou en FICHEIRO, que remata en .csv (CSV), en .pdf (táboa para
       imprimir, coa súa curva) ou en .xlsx (folla de cálculo, coa súa curva)</translation>
     </message>
+    <message>
+        <source>%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el cero ya hay %2 litros, y menos no se puede leer</source>
+        <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
+        <translation>%1 litros non chegan ao cero da variña: co depósito inclinado, no cero xa hai %2 litros, e menos non se pode ler</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

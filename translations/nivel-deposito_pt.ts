@@ -192,6 +192,11 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
       CSV na saída padrão, ou em FICHEIRO, que termina em .csv (CSV), em .pdf (tabela
       para imprimir, com a sua curva) ou em .xlsx (folha de cálculo, com a sua curva)</translation>
     </message>
+    <message>
+        <source>%1 litros no llegan al cero de la varilla: con el depósito inclinado, en el cero ya hay %2 litros, y menos no se puede leer</source>
+        <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
+        <translation>%1 litros não chegam ao zero da vareta: com o depósito inclinado, no zero já há %2 litros, e menos não se pode ler</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>
