@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The whole process of the `volumen` command against the same program printing its version.
+"""The whole process of the `volumen` command against the same program printing its version; and
+`varilla` refusing a step far too fine for the stick of a large tilted tank.
 
 Both run in turn (A B A B ...), 41 times each; the ratio is the median of each pair's own ratio.
 A command that loaded a window would show here. Prints a row of the table of scripts/bench.sh.
@@ -10,6 +11,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 PROGRAM = sys.argv[1]
@@ -17,10 +19,12 @@ RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 41
 ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
 
 
-def timed(arguments):
+def timed(arguments, status=0):
     start = time.perf_counter()
-    subprocess.run([PROGRAM, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=ENV, check=True)
+    done = subprocess.run([PROGRAM, *arguments], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, env=ENV)
+    if done.returncode != status:
+        sys.exit(f"{' '.join(arguments)}: exit {done.returncode}, not {status}")
     return time.perf_counter() - start
 
 
@@ -32,3 +36,11 @@ ratio = statistics.median(a / b for a, b in pairs)
 met = "met" if ratio <= 1.1 else "MISSED"
 print(f"| volumen: the whole process, against printing --version ({RUNS} runs each) "
       f"| {command * 1000:.1f} ms | {version * 1000:.1f} ms | {ratio:.2f} x | at most 1.1 x | {met} |")
+
+# Marks 0.03 mm apart: 58,000 of them, each found by the tank's inverse.
+refusal = statistics.median(
+    timed(["varilla", "-l", "6", "-d", "250", "-f", "klopper", "-i", "1.5", "--punto", "5",
+           "--cada", "0.5", "-o", os.path.join(tempfile.gettempdir(), "nunca.pdf")], status=2) for _ in range(5))
+met = "met" if refusal < 1 else "MISSED"
+print(f"| varilla: a step too fine for a 6 m x 250 cm tilted Klöpper stick, refused "
+      f"| {refusal * 1000:.1f} ms | | | < 1000 ms | {met} |")

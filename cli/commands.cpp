@@ -329,8 +329,14 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
         }
         return std::nullopt;
     }
-    Scale scale{every->value, core::dipstickMarks(tank, every->value)};
-    const long double closest = core::closestMarks(scale.marks, tank);
+    // A step far too fine is plain from the tank's widest surface, before its many marks are
+    // found one by one.
+    std::optional<Scale> scale;
+    long double closest = core::likelyClosestMarks(tank, every->value);
+    if (closest >= core::kClosestPrintable * 0.9L) {
+        scale = Scale{every->value, core::dipstickMarks(tank, every->value)};
+        closest = core::closestMarks(scale->marks, tank);
+    }
     if (closest < core::kClosestPrintable) {
         //: %1 %2 are the option --cada and its value; %3 is a distance in millimetres (mm).
         refusal = QCoreApplication::translate(

@@ -49,6 +49,21 @@ long double readLitres(const Tank &t)
     return volumeAt(t, readingRange(t)) * 1000;
 }
 
+// The widest the liquid's surface gets (m³ per m of reading), from a sampling of the range.
+long double widestSurface(const Tank &t)
+{
+    constexpr int kSamples = 200;
+    const long double range = readingRange(t);
+    long double widest = 0;
+    long double before = volumeAt(t, 0);
+    for (int i = 1; i <= kSamples; ++i) {
+        const long double v = volumeAt(t, range * i / kSamples);
+        widest = std::max(widest, (v - before) / (range / kSamples));
+        before = v;
+    }
+    return widest;
+}
+
 // The next round step after a round one.
 long double nextRoundStep(long double step)
 {
@@ -117,20 +132,15 @@ long double roundStepAbove(long double value)
     }
 }
 
+long double likelyClosestMarks(const Tank &t, long double stepLitres)
+{
+    return stepLitres / 1000 / widestSurface(t);
+}
+
 long double dipstickStep(const Tank &t)
 {
-    // The widest the liquid's surface gets, from a sampling of the range: the step it asks for is
-    // a first guess, checked against the marks themselves.
-    constexpr int kSamples = 200;
-    const long double range = readingRange(t);
-    long double widest = 0;
-    long double before = volumeAt(t, 0);
-    for (int i = 1; i <= kSamples; ++i) {
-        const long double v = volumeAt(t, range * i / kSamples);
-        widest = std::max(widest, (v - before) / (range / kSamples));
-        before = v;
-    }
-    long double step = roundStepAbove(std::max(widest * kClosestMarks * 1000, 1e-9L));
+    // The widest surface gives a first guess, checked against the marks themselves.
+    long double step = roundStepAbove(std::max(widestSurface(t) * kClosestMarks * 1000, 1e-9L));
     while (dipstickMarkCount(t, step) > 1 &&
            closestMarks(dipstickMarks(t, step), t) < kClosestMarks) {
         step = nextRoundStep(step);

@@ -38,6 +38,12 @@ std::vector<DipstickMark> dipstickMarks(const Tank &t, long double stepLitres);
 // The closest two consecutive marks stand, in metres; the whole reading range for fewer than two.
 long double closestMarks(const std::vector<DipstickMark> &marks, const Tank &t);
 
+// About how close two marks of a step of litres stand where the liquid's surface is widest, in
+// metres, from a sampling of the range rather than the marks: a few hundred volumes whatever the
+// step. For steps whose marks stand a few millimetres apart or less it is never closer than the
+// marks themselves, and within a few parts in a thousand of them.
+long double likelyClosestMarks(const Tank &t, long double stepLitres);
+
 // The round step at or above `value`, above zero: 1, 2 or 5 × 10ⁿ. The dipstick's marks and the
 // chart's grid both step so.
 long double roundStepAbove(long double value);

@@ -116,6 +116,15 @@ void tst_Dipstick::stepIsTheSmallestRoundOneWithMarks3mmApart()
                                 : std::fabs(mantissa - 5) < 1e-9L ? 0.4L
                                                                   : 0.5L);
     QVERIFY(core::closestMarks(core::dipstickMarks(t, smaller), t) < core::kClosestMarks);
+    // Marks about a millimetre apart: the spacing guessed from the widest surface alone is never
+    // closer than theirs (a step refused on it is too fine indeed), and within 0.5 % of it.
+    const X fine = chosen / 4;
+    const X exact = core::closestMarks(core::dipstickMarks(t, fine), t);
+    const X likely = core::likelyClosestMarks(t, fine);
+    QVERIFY2(likely >= exact && likely <= exact * 1.005L,
+             qPrintable(QString("%1 mm, the marks %2 mm")
+                            .arg(double(likely * 1000))
+                            .arg(double(exact * 1000))));
 }
 
 void tst_Dipstick::markCounts()
