@@ -9,9 +9,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,14 +39,22 @@ QLineF line(double x1, double y1, double x2, double y2)
     return {at(x1, y1), at(x2, y2)};
 }
 
-// A text whose vertical middle stands at yMm, starting at xMm or ending there.
-void label(QPainter &p, double xMm, double yMm, const QString &text, Qt::Alignment side)
+// A text whose vertical middle stands at yMm, starting at xMm or ending there, but kept between
+// `lowestMm` and `highestMm` (a number by an edge moves clear of it); where it went, in mm.
+QRectF label(QPainter &p, double xMm, double yMm, const QString &text, Qt::Alignment side,
+             double highestMm = 0, double lowestMm = 1000)
 {
     const double width = 120 * kUnit;
     const double height = 8 * kUnit;
     const double left = side.testFlag(Qt::AlignRight) ? xMm * kUnit - width : xMm * kUnit;
-    p.drawText(QRectF(left, yMm * kUnit - height / 2, width, height),
-               static_cast<int>((side | Qt::AlignVCenter).toInt()), text);
+    const int flags = static_cast<int>((side | Qt::AlignVCenter).toInt());
+    QRectF room(left, yMm * kUnit - height / 2, width, height);
+    const QRectF used = p.boundingRect(room, flags, text);
+    const double half = used.height() / 2 / kUnit;
+    const double middle = std::clamp(yMm, highestMm + half, std::max(highestMm, lowestMm - half));
+    room.moveTop((middle * kUnit) - height / 2);
+    p.drawText(room, flags, text);
+    return {used.left() / kUnit, middle - half, used.width() / kUnit, 2 * half};
 }
 // Lines wrapped to the notes' width from yMm down; returns where the next line goes.
 double paragraph(QPainter &p, double xMm, double yMm, double widthMm, const QString &text)
@@ -52,6 +64,25 @@ double paragraph(QPainter &p, double xMm, double yMm, double widthMm, const QStr
     p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     return yMm + used.height() / kUnit + 1.5;
 }
+} // namespace
+
+// One strip: which, where it stands on its page and the readings it holds, in millimetres.
+struct DipstickPages::Strip
+{
+    int index = 0;
+    double left = 0;
+    double from = 0;
+    double to = 0;
+    double right() const { return left + kStripWidth; }
+    double y(double readingMm) const { return kStripZero - (readingMm - from); }
+    double top() const { return y(to); }
+};
+
+namespace {
+// A number stands this far inside a strip's edge at the least, clear of the cutting line.
+constexpr double kClearOfEdge = 0.8;
+// The room between the notes above and the tallest strip, for the figures over the last one.
+constexpr double kAboveStrips = 10;
 } // namespace
 
 DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres,
@@ -69,19 +100,36 @@ DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres,
         m_numberEvery = 1;
         m_middleEvery = 0;
     }
+    // The strips are as long as the first page's notes leave room for, on every page alike, in
+    // whole centimetres: each strip starts at a centimetre's number.
+    QPicture measure;
+    QPainter p(&measure);
+    const double notesEnd = paintHeading(p, 0);
+    m_stripLength = std::floor((kStripZero - notesEnd - kAboveStrips) / 10) * 10;
 }
 
 int DipstickPages::stripCount() const
 {
-    if (m_rangeMm <= kStripLength) {
+    if (m_rangeMm <= m_stripLength) {
         return 1;
     }
-    return 1 + static_cast<int>(std::ceil((m_rangeMm - kStripLength) / (kStripLength - kOverlap)));
+    return 1 +
+           static_cast<int>(std::ceil((m_rangeMm - m_stripLength) / (m_stripLength - kOverlap)));
 }
 
-double DipstickPages::pageY(double readingMm, double from) const
+int DipstickPages::pageCount() const
 {
-    return kStripZero - (readingMm - from);
+    return (stripCount() + kStripsPerPage - 1) / kStripsPerPage;
+}
+
+DipstickPages::Strip DipstickPages::strip(int index) const
+{
+    Strip s;
+    s.index = index;
+    s.left = kMarginLeft + (index % kStripsPerPage) * kColumnWidth;
+    s.from = index * (m_stripLength - kOverlap);
+    s.to = std::min(s.from + m_stripLength, m_rangeMm);
+    return s;
 }
 
 QString DipstickPages::litresText(long double litres) const
@@ -101,6 +149,24 @@ QString DipstickPages::litresText(long double litres) const
     return Regional::written(litres, decimals, m_separator);
 }
 
+bool DipstickPages::paint(QPagedPaintDevice *device) const
+{
+    QPainter p;
+    if (!p.begin(device)) {
+        return false;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const double perMm = device->logicalDpiY() / 25.4;
+    p.scale(perMm / kUnit, perMm / kUnit);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0) {
+            device->newPage();
+        }
+        paintPage(p, page);
+    }
+    return p.end();
+}
+
 QByteArray DipstickPages::pdf() const
 {
     QBuffer buffer;
@@ -112,47 +178,117 @@ QByteArray DipstickPages::pdf() const
         writer.setResolution(1200);
         writer.setTitle(QCoreApplication::translate("DipstickPages", "Varilla"));
         writer.setCreator(QStringLiteral("Nivel depósito"));
-        QPainter p;
-        if (!p.begin(&writer)) {
-            return {};
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        const double perMm = writer.resolution() / 25.4;
-        p.scale(perMm / kUnit, perMm / kUnit);
-        for (int strip = 0; strip < stripCount(); ++strip) {
-            if (strip > 0) {
-                writer.newPage();
-            }
-            paintStrip(p, strip);
-        }
-        if (!p.end()) {
+        if (!paint(&writer)) {
             return {};
         }
     }
     return buffer.data();
 }
 
-void DipstickPages::paintStrip(QPainter &p, int strip) const
+void DipstickPages::paintPage(QPainter &p, int page) const
 {
-    const double from = strip * (kStripLength - kOverlap);
-    const double to = std::min(from + kStripLength, m_rangeMm);
-    p.setPen(QPen(Qt::black, 0.2 * kUnit));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(at(kStripLeft, pageY(to, from)), at(kStripLeft + kStripWidth, kStripZero)));
-    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
-    paintLitres(p, from, to);
-    paintCentimetres(p, from, to);
-    paintJoins(p, strip, from, to);
-    paintNotes(p, strip, from, to);
-    paintCheckBar(p);
+    paintHeading(p, page);
+    const int first = page * kStripsPerPage;
+    for (int i = first; i < std::min(first + kStripsPerPage, stripCount()); ++i) {
+        paintStrip(p, strip(i));
+    }
 }
 
-void DipstickPages::paintLitres(QPainter &p, double from, double to) const
+// The title, and on the first page the tank, left; the check bar right, on the first page the
+// notes under it. Where the lowest of them ends, in mm.
+double DipstickPages::paintHeading(QPainter &p, int page) const
+{
+    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
+    const double top = kCheckBarTop;
+    p.fillRect(QRectF(at(kNotesLeft, top), at(kNotesLeft + kCheckBarLength, top + 2)), Qt::black);
+    for (int cm = 0; cm <= 10; ++cm) {
+        const double x = kNotesLeft + cm * 10;
+        p.drawLine(line(x, top + 2, x, top + 4));
+    }
+    p.setFont(face(22));
+    double right = paragraph(p, kNotesLeft, top + 5, kNotesWidth,
+                             QCoreApplication::translate(
+                                 "DipstickPages",
+                                 "Imprima a tamaño real (100 %, sin ajustar a la página); la barra "
+                                 "debe medir 10 cm"));
+    p.setFont(face(45, true));
+    double left = paragraph(p, kMarginLeft, 8, kNotesLeft - kMarginLeft - 6,
+                            QCoreApplication::translate("DipstickPages", "Varilla de aforo"));
+    if (page == 0) {
+        p.setFont(face(26));
+        for (const QString &text : tankDescription(m_tank, m_separator)) {
+            left = paragraph(p, kMarginLeft, left, kNotesLeft - kMarginLeft - 6, text);
+        }
+        right = paintNotes(p, right + 1.5);
+    }
+    return std::max(left, right);
+}
+
+QStringList DipstickPages::notes() const
+{
+    // The step as the marks write it; "litro" for exactly 1, "litros" for any other step, 2.5 as
+    // much as 2.
+    const QString every = litresText(m_step);
+    const int count = every == QLatin1String("1") ? 1 : 2;
+    //: %1 is the step in litres, written as on the marks: the singular form is for a step
+    //: of exactly 1, the plural for any other (2, 2.5, 0.5).
+    QStringList notes{
+        QCoreApplication::translate("DipstickPages", "Una marca cada %1 litros.", nullptr, count)
+            .arg(every),
+        QCoreApplication::translate("DipstickPages",
+                                    "El cero es el fondo del depósito en la varilla.")};
+    const long double atZero = core::volumeAt(m_tank, 0) * 1000;
+    if (atZero >= 0.005L) {
+        notes << QCoreApplication::translate("DipstickPages",
+                                             "En el cero el depósito ya tiene %1 litros: está "
+                                             "inclinado y la varilla no llega a lo más bajo.")
+                     .arg(figure(atZero));
+    }
+    notes << QCoreApplication::translate(
+        "DipstickPages", "Recorte cada tira por su borde y pegue cada una sobre la "
+                         "anterior, con su borde ▼ en la línea ▲ de la misma unión.");
+    return notes;
+}
+
+double DipstickPages::paintNotes(QPainter &p, double top) const
+{
+    p.setFont(face(24));
+    for (const QString &text : notes()) {
+        top = paragraph(p, kNotesLeft, top, kNotesWidth, text);
+    }
+    return top;
+}
+
+void DipstickPages::paintStrip(QPainter &p, const Strip &s) const
+{
+    p.setPen(QPen(Qt::black, 0.2 * kUnit));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(at(s.left, s.top()), at(s.right(), kStripZero)));
+    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
+    std::vector<QRectF> numbers;
+    paintLitres(p, s, numbers);
+    paintCentimetres(p, s, numbers);
+    paintJoins(p, s, numbers);
+    p.setFont(face(22));
+    p.drawText(
+        QRectF(at(s.left, kStripZero + 1.5), at(s.left + kColumnWidth, kStripZero + 6)),
+        Qt::AlignLeft | Qt::AlignTop,
+        QCoreApplication::translate("DipstickPages", "tira %1 de %2, de %3 a %4 cm")
+            .arg(s.index + 1)
+            .arg(stripCount())
+            .arg(Regional::written(core::hundredthsText(std::llround(s.from * 10)), m_separator),
+                 Regional::written(core::hundredthsText(std::llround(s.to * 10)), m_separator)));
+    if (s.index + 1 == stripCount()) {
+        paintTop(p, s);
+    }
+}
+
+void DipstickPages::paintLitres(QPainter &p, const Strip &s, std::vector<QRectF> &numbers) const
 {
     p.setFont(face(25, true));
     for (const core::DipstickMark &mark : m_marks) {
         const auto reading = static_cast<double>(mark.reading * 1000);
-        if (reading < from || reading > to) {
+        if (reading < s.from || reading > s.to) {
             continue;
         }
         // Numbered by the multiple of the step, whichever the first mark above zero.
@@ -160,147 +296,95 @@ void DipstickPages::paintLitres(QPainter &p, double from, double to) const
         const bool numbered = n % m_numberEvery == 0;
         const bool middle = m_middleEvery > 0 && n % m_middleEvery == 0;
         const double length = numbered ? 9 : middle ? 6 : 4;
-        const double y = pageY(reading, from);
-        p.drawLine(line(kStripLeft, y, kStripLeft + length, y));
+        const double y = s.y(reading);
+        p.drawLine(line(s.left, y, s.left + length, y));
         if (numbered) {
-            label(p, kStripLeft + length + 1, y, litresText(mark.litres), Qt::AlignLeft);
+            numbers.push_back(label(p, s.left + length + 1, y, litresText(mark.litres),
+                                    Qt::AlignLeft, s.top() + kClearOfEdge,
+                                    kStripZero - kClearOfEdge));
         }
     }
 }
 
-void DipstickPages::paintCentimetres(QPainter &p, double from, double to) const
+void DipstickPages::paintCentimetres(QPainter &p, const Strip &s,
+                                     std::vector<QRectF> &numbers) const
 {
     p.setFont(face(22));
-    const double right = kStripLeft + kStripWidth;
-    for (int mm = static_cast<int>(std::ceil(from)); mm <= to; ++mm) {
-        const double y = pageY(mm, from);
+    for (int mm = static_cast<int>(std::ceil(s.from)); mm <= s.to; ++mm) {
+        const double y = s.y(mm);
         const double length = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2;
-        p.drawLine(line(right - length, y, right, y));
+        p.drawLine(line(s.right() - length, y, s.right(), y));
         if (mm % 10 == 0) {
-            label(p, right - length - 1, y, QString::number(mm / 10), Qt::AlignRight);
+            numbers.push_back(label(p, s.right() - length - 1, y, QString::number(mm / 10),
+                                    Qt::AlignRight, s.top() + kClearOfEdge,
+                                    kStripZero - kClearOfEdge));
         }
     }
 }
 
 // Where one strip meets the next: a dashed line across the lower strip 1 cm below its top, where
-// the next one's bottom edge is laid, both marked with the same pair of numbers.
-void DipstickPages::paintJoins(QPainter &p, int strip, double from, double to) const
+// the next one's bottom edge is laid, both marked with the same pair of numbers right of the
+// strip, where the notes' ▲ and ▼ point.
+// The dashes leave the marks' ticks and the numbers alone, so that a mark on the join still shows.
+void DipstickPages::paintJoins(QPainter &p, const Strip &s,
+                               const std::vector<QRectF> &numbers) const
 {
     p.setFont(face(22));
-    const double right = kStripLeft + kStripWidth;
-    if (strip + 1 < stripCount()) {
-        const double y = pageY(to - kOverlap, from);
+    const double ticksEnd = s.left + 9.5;
+    const double centimetresStart = s.right() - 6.5;
+    if (s.index + 1 < stripCount()) {
+        const double y = s.y(s.to - kOverlap);
+        QPainterPath clear;
+        clear.addRect(QRectF(at(s.left - 5, y - 5), at(s.right() + 5, y + 5)));
+        for (const QRectF &number : numbers) {
+            QPainterPath box;
+            box.addRect(QRectF(at(number.left() - 1, number.top() - 0.6),
+                               at(number.right() + 1, number.bottom() + 0.6)));
+            clear = clear.subtracted(box);
+        }
         p.save();
-        p.setPen(QPen(Qt::black, 0.15 * kUnit, Qt::DashLine));
-        p.drawLine(line(kStripLeft - 4, y, right + 4, y));
+        p.setClipPath(clear);
+        p.setPen(QPen(Qt::black, 0.15 * kUnit, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(line(ticksEnd, y, centimetresStart, y));
+        p.setPen(QPen(Qt::black, 0.15 * kUnit, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(line(s.right(), y, s.right() + 2, y));
         p.restore();
-        label(p, right + 5, y,
-              QCoreApplication::translate("DipstickPages", "▲ unión %1-%2")
-                  .arg(strip + 1)
-                  .arg(strip + 2),
+        label(p, s.right() + 3, y, QStringLiteral("▲ %1-%2").arg(s.index + 1).arg(s.index + 2),
               Qt::AlignLeft);
     }
-    if (strip > 0) {
-        const double y = pageY(from, from);
-        p.drawLine(line(kStripLeft - 4, y, kStripLeft, y));
-        p.drawLine(line(right, y, right + 4, y));
-        label(
-            p, right + 5, y,
-            QCoreApplication::translate("DipstickPages", "▼ unión %1-%2").arg(strip).arg(strip + 1),
-            Qt::AlignLeft);
+    if (s.index > 0) {
+        const double y = kStripZero;
+        p.drawLine(line(s.right(), y, s.right() + 2, y));
+        label(p, s.right() + 3, y, QStringLiteral("▼ %1-%2").arg(s.index).arg(s.index + 1),
+              Qt::AlignLeft);
     }
 }
 
 QString DipstickPages::figure(long double litres) const
 {
+    // To the cent, or to the step's own decimals where it has more: a tiny tank's litres.
+    const QString step = litresText(m_step);
+    const qsizetype point = step.indexOf(m_separator);
+    if (point >= 0 && step.size() - point - 1 > 2 && !step.contains(QLatin1Char('e'))) {
+        return litresText(litres);
+    }
     return Regional::written(core::centsText(litres), m_separator);
 }
 
-void DipstickPages::paintNotes(QPainter &p, int strip, double from, double to) const
-{
-    const double left = kNotesLeft;
-    double y = 10;
-    p.setFont(face(45, true));
-    y = paragraph(p, left, y, kNotesWidth,
-                  QCoreApplication::translate("DipstickPages", "Varilla de aforo"));
-    p.setFont(face(30));
-    y = paragraph(
-        p, left, y, kNotesWidth,
-        QCoreApplication::translate("DipstickPages", "tira %1 de %2, de %3 a %4 cm")
-            .arg(strip + 1)
-            .arg(stripCount())
-            .arg(Regional::written(core::hundredthsText(std::llround(from * 10)), m_separator),
-                 Regional::written(core::hundredthsText(std::llround(to * 10)), m_separator)));
-    if (strip == 0) {
-        y += 3;
-        p.setFont(face(26));
-        for (const QString &text : tankDescription(m_tank, m_separator)) {
-            y = paragraph(p, left, y, kNotesWidth, text);
-        }
-        y += 3;
-        // The step as the marks write it; "litro" for exactly 1, "litros" for any other step,
-        // 2.5 as much as 2.
-        const QString every = litresText(m_step);
-        const int count = every == QLatin1String("1") ? 1 : 2;
-        //: %1 is the step in litres, written as on the marks: the singular form is for a step
-        //: of exactly 1, the plural for any other (2, 2.5, 0.5).
-        QStringList notes{QCoreApplication::translate("DipstickPages", "Una marca cada %1 litros.",
-                                                      nullptr, count)
-                              .arg(every),
-                          QCoreApplication::translate(
-                              "DipstickPages", "El cero es el fondo del depósito en la varilla.")};
-        const long double atZero = core::volumeAt(m_tank, 0) * 1000;
-        if (atZero >= 0.005L) {
-            notes << QCoreApplication::translate(
-                         "DipstickPages",
-                         "En el cero el depósito ya tiene %1 litros: está inclinado y "
-                         "la varilla no llega a lo más bajo.")
-                         .arg(figure(atZero));
-        }
-        notes << QCoreApplication::translate(
-            "DipstickPages", "Recorte cada tira por su borde y pegue cada una sobre la "
-                             "anterior, con su borde ▼ en la línea ▲ de la misma unión.");
-        for (const QString &text : notes) {
-            y = paragraph(p, left, y, kNotesWidth, text);
-        }
-    }
-    if (strip + 1 == stripCount()) {
-        paintTop(p, from, to);
-    }
-}
-
-// What the stick reads at its top, and the capacity where the tank holds more than that.
-void DipstickPages::paintTop(QPainter &p, double from, double to) const
+// What the stick reads at its top, and the capacity where the tank holds more than that, over
+// the last strip.
+void DipstickPages::paintTop(QPainter &p, const Strip &s) const
 {
     const long double top = core::volumeAt(m_tank, core::readingRange(m_tank)) * 1000;
     const long double capacity = core::capacity(m_tank) * 1000;
     p.setFont(face(25, true));
-    const double y = pageY(to, from);
-    label(p, kStripLeft + kStripWidth + 5, y,
-          QCoreApplication::translate("DipstickPages", "%1 litros").arg(figure(top)),
+    const double y = s.top() - 2.5;
+    label(p, s.left, y, QCoreApplication::translate("DipstickPages", "%1 litros").arg(figure(top)),
           Qt::AlignLeft);
     if (figure(top) != figure(capacity)) {
         p.setFont(face(22));
-        label(p, kStripLeft + kStripWidth + 5, y + 4,
+        label(p, s.left, y - 3.5,
               QCoreApplication::translate("DipstickPages", "capacidad %1").arg(figure(capacity)),
               Qt::AlignLeft);
     }
-}
-
-void DipstickPages::paintCheckBar(QPainter &p) const
-{
-    const double top = kCheckBarTop;
-    p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
-    p.fillRect(QRectF(at(kCheckBarLeft, top), at(kCheckBarLeft + kCheckBarLength, top + 2)),
-               Qt::black);
-    p.setFont(face(22));
-    for (int cm = 0; cm <= 10; ++cm) {
-        const double x = kCheckBarLeft + cm * 10;
-        p.drawLine(line(x, top + 2, x, top + 4));
-    }
-    paragraph(p, kCheckBarLeft, top + 5, kNotesWidth,
-              QCoreApplication::translate(
-                  "DipstickPages",
-                  "Imprima a tamaño real (100 %, sin ajustar a la página); la barra "
-                  "debe medir 10 cm"));
 }

@@ -205,14 +205,6 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>Vareta</translation>
     </message>
     <message>
-        <source>▲ unión %1-%2</source>
-        <translation>▲ unió %1-%2</translation>
-    </message>
-    <message>
-        <source>▼ unión %1-%2</source>
-        <translation>▼ unió %1-%2</translation>
-    </message>
-    <message>
         <source>Varilla de aforo</source>
         <translation>Vareta d&apos;aforament</translation>
     </message>

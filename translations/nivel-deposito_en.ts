@@ -205,14 +205,6 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>Dipstick</translation>
     </message>
     <message>
-        <source>▲ unión %1-%2</source>
-        <translation>▲ join %1-%2</translation>
-    </message>
-    <message>
-        <source>▼ unión %1-%2</source>
-        <translation>▼ join %1-%2</translation>
-    </message>
-    <message>
         <source>Varilla de aforo</source>
         <translation>Calibrated dipstick</translation>
     </message>

@@ -205,14 +205,6 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>Hagaxka</translation>
     </message>
     <message>
-        <source>▲ unión %1-%2</source>
-        <translation>▲ %1-%2 lotura</translation>
-    </message>
-    <message>
-        <source>▼ unión %1-%2</source>
-        <translation>▼ %1-%2 lotura</translation>
-    </message>
-    <message>
         <source>Varilla de aforo</source>
         <translation>Hagaxka graduatua</translation>
     </message>

@@ -205,14 +205,6 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>Variña</translation>
     </message>
     <message>
-        <source>▲ unión %1-%2</source>
-        <translation>▲ unión %1-%2</translation>
-    </message>
-    <message>
-        <source>▼ unión %1-%2</source>
-        <translation>▼ unión %1-%2</translation>
-    </message>
-    <message>
         <source>Varilla de aforo</source>
         <translation>Variña de aforo</translation>
     </message>

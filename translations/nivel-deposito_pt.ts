@@ -205,14 +205,6 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <translation>Vareta</translation>
     </message>
     <message>
-        <source>▲ unión %1-%2</source>
-        <translation>▲ junção %1-%2</translation>
-    </message>
-    <message>
-        <source>▼ unión %1-%2</source>
-        <translation>▼ junção %1-%2</translation>
-    </message>
-    <message>
         <source>Varilla de aforo</source>
         <translation>Vareta de arqueação</translation>
     </message>

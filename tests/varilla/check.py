@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The printed dipstick read back as a printer would print it: the PDF rendered by poppler at
-1200 dpi, its words read with pdftotext -bbox, and every numbered mark measured against the
-height that `altura` gives for its litres.
+1200 dpi, its words read with pdftotext -bbox, every numbered mark of every strip measured
+against the height that `altura` gives for its litres, and no number inside a strip run into by
+a line.
 
 usage: check.py PROGRAM OUTDIR
 """
@@ -16,9 +17,12 @@ PROGRAM, OUT = sys.argv[1], sys.argv[2]
 DPI = 1200
 MM_PER_PX = 25.4 / DPI
 PT_PER_MM = 72 / 25.4
-# Where the strip stands on the page, in millimetres (the layout's, not the figures under test).
-STRIP_LEFT, STRIP_WIDTH, STRIP_ZERO = 20.0, 40.0, 282.0
-CHECK_BAR_LEFT, CHECK_BAR_TOP = 102.0, 262.0
+# Where the strips stand on the page, in millimetres (the layout's, not the figures under test):
+# each strip's left edge is where its «tira N de M» begins.
+STRIP_WIDTH, STRIP_ZERO = 38.0, 285.0
+CHECK_BAR_LEFT, CHECK_BAR_TOP = 104.0, 10.0
+# Beside a number's box, from NEAR to RING mm away, a line through it would show.
+NEAR, RING = 0.1, 0.6
 
 
 class Failure(Exception):
@@ -84,16 +88,112 @@ def words(pdf):
     return pages
 
 
-def strip_range(page_words):
-    text = " ".join(w[0] for w in page_words)
-    found = re.search(r"tira (\d+) de (\d+), de ([\d.,]+) a ([\d.,]+) cm", text)
+def strips_of(page_words):
+    """The strips of a page, from the words under each: (number, count, from cm, to cm, left mm)."""
+    found = []
+    for i, word in enumerate(page_words):
+        if word[0] != "tira":
+            continue
+        text = " ".join(w[0] for w in page_words[i:i + 9])
+        match = re.match(r"tira (\d+) de (\d+), de ([\d.,]+) a ([\d.,]+) cm", text)
+        if not match:
+            continue  # the notes' "Recorte cada tira..."
+        found.append((int(match.group(1)), int(match.group(2)),
+                      float(match.group(3).replace(",", ".")),
+                      float(match.group(4).replace(",", ".")), word[1]))
     if not found:
-        raise Failure(f"no «tira N de M, de X a Y cm» on a page: {text[:200]}")
-    return (int(found.group(1)), int(found.group(2)), float(found.group(3).replace(",", ".")),
-            float(found.group(4).replace(",", ".")))
+        raise Failure("no «tira N de M, de X a Y cm» on a page")
+    return found
 
 
-def check(name, tank, every=None):
+def crossed_numbers(pdf, page, page_words, strip):
+    """The numbers inside a strip that a line runs into: dark pixels just left or right of their
+    boxes, where a line through them would pass and nothing else stands."""
+    _, _, low_cm, high_cm, left = strip
+    top = STRIP_ZERO - (high_cm - low_cm) * 10
+    # The strip and a little round it rendered once, looked into for each number.
+    left, top = left - 1, top - 2
+    width, height, pixels = render(pdf, page, left, top, STRIP_WIDTH + 2, STRIP_ZERO + 2 - top)
+
+    def dark(x_mm, y_mm, w_mm, h_mm):
+        cols = range(max(0, round((x_mm - left) / MM_PER_PX)),
+                     min(width, round((x_mm + w_mm - left) / MM_PER_PX)))
+        rows = range(max(0, round((y_mm - top) / MM_PER_PX)),
+                     min(height, round((y_mm + h_mm - top) / MM_PER_PX)))
+        return any(pixels[r * width + c] < 128 for r in rows for c in cols)
+
+    crossed = []
+    for text, x0, y0, x1, y1 in page_words:
+        # Any number on the strip, one run into by its edge too.
+        if not (re.fullmatch(r"[\d.,]+", text) and left < x0 and x1 < left + STRIP_WIDTH
+                and top + 2 < y1 and y0 < STRIP_ZERO):
+            continue
+        if dark(x0 - RING, y0, RING - NEAR, y1 - y0) or dark(x1 + NEAR, y0, RING - NEAR, y1 - y0):
+            crossed.append(f"{text} at {(y0 + y1) / 2:.1f} mm")
+    return crossed
+
+
+def check_strip(pdf, page, page_words, strip, last, tank):
+    """The strip's edges, join, centimetre ticks and numbered marks; how many marks were
+    measured against altura, and the closest two marks."""
+    number, _, low_cm, high_cm, left = strip
+    right = left + STRIP_WIDTH
+    length = (high_cm - low_cm) * 10
+    top_y = STRIP_ZERO - length
+    # The strips overlap by 1 cm, and the join line stands 1 cm below the top edge.
+    join_y = None
+    if not last:
+        top_edge = dark_rows(pdf, page, left + 24.5, 0.5, top_y - 1, 2)[0]
+        join = [y for y in dark_rows(pdf, page, right + 0.3, 1.4, top_y - 1, length + 2)
+                if y < top_edge + 20]
+        if len(join) != 1 or abs(join[0] - top_edge - 10) > 0.05:
+            raise Failure(f"strip {number}: join lines {join} against the top edge at "
+                          f"{top_edge:.3f} mm")
+        join_y = join[0]
+    # Every mark 3 mm or more from the next, the edges aside.
+    marks = dark_rows(pdf, page, left + 2.5, 1.0, top_y + 0.3, length - 0.6)
+    closest = min((b - a for a, b in zip(marks, marks[1:])), default=None)
+    # The centimetre scale: a long tick at every whole centimetre, in its place; the top edge
+    # crosses the column too, and a tick within 0.2 mm of it is one line with it.
+    ticks = [y for y in dark_rows(pdf, page, right - 5.5, 0.5, top_y - 0.5, length + 1)
+             if abs(y - top_y) > 0.2]
+    wanted = sorted(y for y in (STRIP_ZERO - (cm * 10 - low_cm * 10)
+                                for cm in range(int(-(-low_cm // 1)), int(high_cm // 1) + 1))
+                    if abs(y - top_y) > 0.2)
+    if len(ticks) != len(wanted) or any(abs(a - b) > 0.05 for a, b in zip(ticks, wanted)):
+        raise Failure(f"strip {number}: centimetre ticks at {ticks[:5]}..., wanted {wanted[:5]}...")
+    # Each numbered mark where `altura` puts its litres. A number by an edge stands moved clear
+    # of it: its mark is the one where altura says, or the edge itself where the mark lies on it.
+    long_marks = dark_rows(pdf, page, left + 7.5, 0.5, top_y + 0.3, length - 0.6)
+    numbered = 0
+    for text, x0, y0, x1, y1 in page_words:
+        if not (left + 9 < x0 < left + 12 and top_y < y0 and y1 < STRIP_ZERO
+                and re.fullmatch(r"[\d.,]+", text)):
+            continue
+        middle = (y0 + y1) / 2
+        said = run(PROGRAM, "altura", *tank, "-v", text.replace(",", "."))
+        hundredths = re.fullmatch(r"(\d+)[.,](\d\d) cm\n", said)
+        expected_mm = (int(hundredths.group(1)) * 100 + int(hundredths.group(2))) / 10
+        expected_y = STRIP_ZERO - (expected_mm - low_cm * 10)
+        by_edge = min(middle - top_y, STRIP_ZERO - middle) < 3
+        if by_edge and min(abs(expected_y - top_y), abs(expected_y - STRIP_ZERO)) < 0.4:
+            continue  # on the cut itself: read on the strip it overlaps
+        near = [y for y in long_marks
+                if abs(y - (expected_y if by_edge else middle)) < (0.5 if by_edge else 1.5)]
+        if len(near) != 1:
+            raise Failure(f"strip {number}: no single long mark beside «{text}» at "
+                          f"{middle:.2f} mm: {near}")
+        reading_mm = low_cm * 10 + (STRIP_ZERO - near[0])
+        # altura gives the lowest hundredth of a centimetre that holds the litres: the exact
+        # height lies up to 0.1 mm below it; the rendering adds a pixel's doubt.
+        if not -0.1 - 0.03 <= reading_mm - expected_mm <= 0.03:
+            raise Failure(f"the mark of {text} l stands at {reading_mm:.3f} mm, altura says "
+                          f"{expected_mm:.1f} mm")
+        numbered += 1
+    return numbered, closest
+
+
+def check(name, tank, every=None, most_pages=None):
     pdf = os.path.join(OUT, f"varilla-{name}.pdf")
     args = [PROGRAM, "varilla", *tank, "-o", pdf] + (["--cada", every] if every else [])
     run(*args)
@@ -102,71 +202,34 @@ def check(name, tank, every=None):
     if not size or abs(float(size.group(1)) - 595.28) > 0.5 or abs(float(size.group(2)) - 841.89) > 0.5:
         raise Failure(f"{name}: not A4: {size.group(0) if size else info}")
     pages = words(pdf)
-    report = [f"{name}: {len(pages)} strips"]
-    ranges = [strip_range(p) for p in pages]
-    for number, (strip, count, low, high) in enumerate(ranges, 1):
-        if (strip, count) != (number, len(pages)):
-            raise Failure(f"{name}: page {number} says tira {strip} de {count}")
-    numbered, closest = 0, None
-    for number, page_words in enumerate(pages, 1):
-        _, _, low_cm, high_cm = ranges[number - 1]
-        # 1:1: the check bar measures 10 cm.
-        bar = dark_length(pdf, number, CHECK_BAR_TOP + 1, CHECK_BAR_LEFT - 5, 110)
+    if most_pages is not None and len(pages) > most_pages:
+        raise Failure(f"{name}: {len(pages)} pages, at most {most_pages} wanted")
+    strips = sorted(((page, strip) for page, page_words in enumerate(pages, 1)
+                     for strip in strips_of(page_words)), key=lambda found: found[1][0])
+    count = len(strips)
+    numbered, closest, crossed = 0, None, []
+    for i, (page, strip) in enumerate(strips):
+        number, of, low_cm, high_cm, _ = strip
+        if (number, of) != (i + 1, count):
+            raise Failure(f"{name}: strip {i + 1} says tira {number} de {of}")
+        if i + 1 < count and abs(strips[i + 1][1][2] - (high_cm - 1)) > 1e-9:
+            raise Failure(f"{name}: strip {number} ends at {high_cm} cm, the next starts at "
+                          f"{strips[i + 1][1][2]} cm")
+        try:
+            marks, near = check_strip(pdf, page, pages[page - 1], strip, i + 1 == count, tank)
+        except Failure as failure:
+            raise Failure(f"{name}: {failure}") from None
+        numbered += marks
+        if near is not None:
+            closest = near if closest is None else min(closest, near)
+        crossed += crossed_numbers(pdf, page, pages[page - 1], strip)
+    if crossed:
+        raise Failure(f"{name}: numbers a line runs into: {', '.join(crossed[:8])}")
+    # 1:1: the check bar measures 10 cm on every page.
+    for page in range(1, len(pages) + 1):
+        bar = dark_length(pdf, page, CHECK_BAR_TOP + 1, CHECK_BAR_LEFT - 5, 110)
         if abs(bar - 100) > 0.05:
-            raise Failure(f"{name}: page {number}: the check bar measures {bar:.3f} mm")
-        # The strips overlap by 1 cm, and the join line stands 1 cm below the top edge.
-        if number < len(pages):
-            next_low = ranges[number][2]
-            if abs(next_low - (high_cm - 1)) > 1e-9:
-                raise Failure(f"{name}: strip {number} ends at {high_cm} cm, the next starts at "
-                              f"{next_low} cm")
-            top_edge = dark_rows(pdf, number, STRIP_LEFT + 24.5, 0.5)[0]
-            join = [y for y in dark_rows(pdf, number, STRIP_LEFT - 3.8, 3.6) if y < top_edge + 20]
-            if len(join) != 1 or abs(join[0] - top_edge - 10) > 0.05:
-                raise Failure(f"{name}: strip {number}: join lines {join} against the top edge "
-                              f"at {top_edge:.3f} mm")
-        # Every mark 3 mm or more from the next, the edges and the join line aside.
-        marks = dark_rows(pdf, number, STRIP_LEFT + 2.5, 1.0, STRIP_ZERO - (high_cm - low_cm) * 10
-                          + 0.3, (high_cm - low_cm) * 10 - 0.6)
-        join_y = STRIP_ZERO - (high_cm - 1 - low_cm) * 10 if number < len(pages) else None
-        marks = [y for y in marks if join_y is None or abs(y - join_y) > 0.3]
-        for a, b in zip(marks, marks[1:]):
-            closest = b - a if closest is None else min(closest, b - a)
-        # The centimetre scale: a long tick at every whole centimetre, in its place.
-        top_y = STRIP_ZERO - (high_cm - low_cm) * 10
-        # The top edge and the join line cross the column too; a tick within 0.2 mm of them is
-        # one line with them.
-        ticks = [y for y in dark_rows(pdf, number, STRIP_LEFT + STRIP_WIDTH - 5.5, 0.5)
-                 if abs(y - top_y) > 0.2 and (join_y is None or abs(y - join_y) > 0.2)]
-        wanted = sorted(y for y in (STRIP_ZERO - (cm * 10 - low_cm * 10)
-                                    for cm in range(int(-(-low_cm // 1)), int(high_cm // 1) + 1))
-                        if abs(y - top_y) > 0.2 and (join_y is None or abs(y - join_y) > 0.2))
-        if len(ticks) != len(wanted) or any(abs(a - b) > 0.05 for a, b in zip(ticks, wanted)):
-            raise Failure(f"{name}: strip {number}: centimetre ticks at {ticks[:5]}..., "
-                          f"wanted {wanted[:5]}...")
-        # Each numbered mark where `altura` puts its litres.
-        long_marks = dark_rows(pdf, number, STRIP_LEFT + 7.5, 0.5,
-                               STRIP_ZERO - (high_cm - low_cm) * 10 + 0.3,
-                               (high_cm - low_cm) * 10 - 0.6)
-        for text, left, top, right, bottom in page_words:
-            if not (STRIP_LEFT + 9 < left < STRIP_LEFT + 12 and re.fullmatch(r"[\d.,]+", text)):
-                continue
-            middle = (top + bottom) / 2
-            near = [y for y in long_marks if abs(y - middle) < 1.5
-                    and (join_y is None or abs(y - join_y) > 0.3)]
-            if len(near) != 1:
-                raise Failure(f"{name}: no single long mark beside «{text}» at {middle:.2f} mm: "
-                              f"{near}")
-            reading_mm = low_cm * 10 + (STRIP_ZERO - near[0])
-            said = run(PROGRAM, "altura", *tank, "-v", text.replace(",", "."))
-            hundredths = re.fullmatch(r"(\d+)[.,](\d\d) cm\n", said)
-            expected_mm = (int(hundredths.group(1)) * 100 + int(hundredths.group(2))) / 10
-            # altura gives the lowest hundredth of a centimetre that holds the litres: the exact
-            # height lies up to 0.1 mm below it; the rendering adds a pixel's doubt.
-            if not -0.1 - 0.03 <= reading_mm - expected_mm <= 0.03:
-                raise Failure(f"{name}: the mark of {text} l stands at {reading_mm:.3f} mm, "
-                              f"altura says {expected_mm:.1f} mm")
-            numbered += 1
+            raise Failure(f"{name}: page {page}: the check bar measures {bar:.3f} mm")
     if numbered < 2:
         raise Failure(f"{name}: {numbered} numbered marks found")
     # The step chosen keeps marks 3 mm apart; one asked for, 1 mm at least.
@@ -177,22 +240,26 @@ def check(name, tank, every=None):
     holds = run(PROGRAM, "volumen", *tank, "-a", "0").split()[0]
     if float(holds) > 0 and f"ya tiene {holds} litros" not in first_page:
         raise Failure(f"{name}: the first strip does not say the {holds} litres below zero")
-    report.append(f"{numbered} numbered marks within 0.1 mm of altura, marks at least "
-                  f"{closest:.2f} mm apart, check bar 100 mm on every page")
-    return " ".join(report)
+    return (f"{name}: {count} strips on {len(pages)} pages, {numbered} numbered marks within "
+            f"0.1 mm of altura, marks at least {closest:.2f} mm apart, no number crossed, check "
+            f"bar 100 mm on every page")
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     try:
-        for name, tank, every in [
-            ("klopper-2000", ["-l", "1.46", "-d", "120", "-f", "klopper"], None),
+        for name, tank, every, most_pages in [
+            ("klopper-2000", ["-l", "1.46", "-d", "120", "-f", "klopper"], None, 2),
+            ("klopper-29000", ["-l", "6", "-d", "250", "-f", "klopper"], None, 3),
+            # A mark of 2530 l stands 0.06 mm from the join of strips 4 and 5.
+            ("flat-on-a-join", ["-l", "2.35", "-d", "123.5", "-f", "plano"], None, None),
             ("tilted-cone", ["-l", "2", "-d", "90", "-f", "conico", "--profundidad", "30",
-                             "-i", "3", "--punto", "0.4"], "20"),
+                             "-i", "3", "--punto", "0.4"], "20", None),
             # Read at its high end: 108 l lie below the stick's zero, and the step has decimals.
-            ("liquid-at-zero", ["-l", "5", "-d", "150", "-i", "2", "--punto", "4.9"], "12.5"),
+            ("liquid-at-zero", ["-l", "5", "-d", "150", "-i", "2", "--punto", "4.9"], "12.5",
+             None),
         ]:
-            print(check(name, tank, every))
+            print(check(name, tank, every, most_pages))
     except Failure as failure:
         print(f"FAIL varilla: {failure}")
         return 1
