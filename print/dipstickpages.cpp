@@ -134,17 +134,16 @@ DipstickPages::Strip DipstickPages::strip(int index) const
 
 QString DipstickPages::litresText(long double litres) const
 {
-    // As many decimals as the step has (2.5 l: one), up to six.
+    // As many decimals as the step has (2.5 l: one), written out in full as a person writes
+    // them, never with an exponent: a tiny tank's step of 0.00000005 l too.
+    constexpr int kMostDecimals = 15;
     int decimals = 0;
-    while (decimals < 6) {
+    while (decimals < kMostDecimals) {
         const long double scaled = m_step * std::pow(10.0L, decimals);
         if (std::fabs(scaled - std::round(scaled)) < 1e-9L * scaled) {
             break;
         }
         ++decimals;
-    }
-    if (decimals == 6) {
-        return Regional::written(QString::number(static_cast<double>(litres), 'g', 6), m_separator);
     }
     return Regional::written(litres, decimals, m_separator);
 }
@@ -362,11 +361,11 @@ void DipstickPages::paintJoins(QPainter &p, const Strip &s,
 
 QString DipstickPages::figure(long double litres) const
 {
-    // To the cent, or to the step's own decimals where it has more: a tiny tank's litres.
-    const QString step = litresText(m_step);
-    const qsizetype point = step.indexOf(m_separator);
-    if (point >= 0 && step.size() - point - 1 > 2 && !step.contains(QLatin1Char('e'))) {
-        return litresText(litres);
+    // To the cent, or to three figures where that is less: a tiny tank's litres are not nought.
+    const long double size = std::fabs(litres);
+    if (size > 0 && size < 0.005L) {
+        const int decimals = std::min(15, static_cast<int>(std::ceil(-std::log10(size))) + 2);
+        return Regional::written(litres, decimals, m_separator);
     }
     return Regional::written(core::centsText(litres), m_separator);
 }

@@ -26,7 +26,7 @@ QStringList tankDescription(const core::Tank &t, const QString &separator)
         QCoreApplication::translate("StrappingSheet", "Longitud: %1 m")
             .arg(Regional::written(t.length, 4, separator)),
         QCoreApplication::translate("StrappingSheet", "Diámetro: %1 cm")
-            .arg(Regional::written(t.diameter * 100, 2, separator)),
+            .arg(Regional::written(t.diameter * 100, 4, separator)),
     };
     if (t.slope != 0) {
         lines << QCoreApplication::translate("StrappingSheet",
@@ -87,7 +87,7 @@ std::optional<StrappingSheet> tankSheet(const core::Tank &tank, const core::RowS
         QCoreApplication::translate("StrappingSheet",
                                     "Tabla de aforo: longitud %1 m, diámetro %2 cm, fondos %3")
             .arg(Regional::written(tank.length, 4, separator),
-                 Regional::written(tank.diameter * 100, 2, separator),
+                 Regional::written(tank.diameter * 100, 4, separator),
                  QCoreApplication::translate("Heads", core::headsKind(tank.heads).shortLabel));
     if (tank.slope != 0) {
         s.heading +=

@@ -65,6 +65,7 @@ private slots:
     void anyTanksPdfSaysWhichTank();
     void dipstickSaysItsStepInTheSingularForOneLitre_data();
     void dipstickSaysItsStepInTheSingularForOneLitre();
+    void dipstickWritesATinyTanksFiguresInFull();
     void chartLabelsStayOnThePageAndApart_data();
     void chartLabelsStayOnThePageAndApart();
 
@@ -739,6 +740,28 @@ void tst_CommandLine::dipstickSaysItsStepInTheSingularForOneLitre()
     QVERIFY(text.waitForFinished());
     const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     QVERIFY2(page.contains(said), qPrintable(page));
+}
+
+// A tank of a hundredth of a millimetre: its step and its litres written out, not "5e-08 litros"
+// nor "0,00 litros".
+void tst_CommandLine::dipstickWritesATinyTanksFiguresInFull()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("varilla.pdf");
+    const Run made = run({"varilla", "-l", "0.001", "-d", "0.001", "-o", pdf}, "es_ES.UTF-8",
+                         {{"LANGUAGE", "es"}});
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(pages.contains("Una marca cada 0,00000005 litros."), qPrintable(pages));
+    QVERIFY2(pages.contains("Diámetro: 0,001 cm"), qPrintable(pages));
+    // π/4 (10 µm)² 1 mm and the ends' ball of 10 µm: 7.854e-14 + 5.236e-16 m³.
+    QVERIFY2(pages.contains("0,0000000000791 litros"), qPrintable(pages));
+    QVERIFY2(!pages.contains("e-"), qPrintable(pages));
 }
 
 void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()
