@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTableView>
@@ -71,6 +74,7 @@ private slots:
     void opensOnTheLengthToType();
     void longWorkShowsItsProgressAndCanBeCancelled_data();
     void longWorkShowsItsProgressAndCanBeCancelled();
+    void dipstickPreviewsAtTrueSizeAndPrints();
 };
 
 namespace {
@@ -1004,6 +1008,48 @@ void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The dipstick's preview shows its pages at 100 % and its print dialog opens; both say to print
+// at true size and check the bar.
+void tst_TablaAforo::dipstickPreviewsAtTrueSizeAndPrints()
+{
+    TablaAforo w;
+    w.setTexts(tankTexts("1.46", "120", core::Heads::Klopper));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QString title;
+    int pages = 0;
+    qreal zoom = 0;
+    ModalScript preview({[&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal);
+        auto *shown = dialog != nullptr ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
+        if (shown == nullptr || shown->pageCount() == 0) {
+            return false;
+        }
+        title = dialog->windowTitle();
+        pages = shown->pageCount();
+        zoom = shown->zoomFactor();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return true;
+    }});
+    w.action("vistaPreviaVarilla")->trigger();
+    QVERIFY(preview.done());
+    QVERIFY2(title.contains("10 cm"), qPrintable(title));
+    QCOMPARE(pages, 2);
+    QCOMPARE(zoom, 1.0);
+
+    ModalScript print({[&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (dialog != nullptr) {
+            title = dialog->windowTitle();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return dialog != nullptr;
+    }});
+    w.action("imprimirVarilla")->trigger();
+    QVERIFY(print.done());
+    QVERIFY2(title.contains("10 cm"), qPrintable(title));
 }
 
 QTEST_MAIN(tst_TablaAforo)

@@ -246,6 +246,23 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     </message>
 </context>
 <context>
+    <name>DipstickPrinting</name>
+    <message>
+        <source>imprima a tamaño real (100 %, sin ajustar a la página): la barra debe medir 10 cm</source>
+        <translation>imprimiu a mida real (100 %, sense ajustar a la pàgina): la barra ha de fer 10 cm</translation>
+    </message>
+    <message>
+        <source>Vista previa de la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Vista prèvia de la vareta: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Imprimeix la vareta: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
@@ -1261,6 +1278,14 @@ esfèric.</translation>
     <message>
         <source>La tabla y su curva para una hoja de cálculo, cada cifra un número</source>
         <translation>La taula i la seva corba per a un full de càlcul, cada xifra un nombre</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimir la varilla…</source>
+        <translation>I&amp;mprimeix la vareta…</translation>
+    </message>
+    <message>
+        <source>Vista previa de &amp;la varilla</source>
+        <translation>Vista prèvia de &amp;la vareta</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,23 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     </message>
 </context>
 <context>
+    <name>DipstickPrinting</name>
+    <message>
+        <source>imprima a tamaño real (100 %, sin ajustar a la página): la barra debe medir 10 cm</source>
+        <translation>print at actual size (100%, not fitted to the page): the bar must measure 10 cm</translation>
+    </message>
+    <message>
+        <source>Vista previa de la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Dipstick print preview: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Print the dipstick: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
@@ -1261,6 +1278,14 @@ cap.</translation>
     <message>
         <source>La tabla y su curva para una hoja de cálculo, cada cifra un número</source>
         <translation>The table and its curve for a spreadsheet, every figure a number</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimir la varilla…</source>
+        <translation>Print the dipstic&amp;k…</translation>
+    </message>
+    <message>
+        <source>Vista previa de &amp;la varilla</source>
+        <translation>Print preview of the &amp;dipstick</translation>
     </message>
 </context>
 <context>

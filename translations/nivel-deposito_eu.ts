@@ -246,6 +246,23 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     </message>
 </context>
 <context>
+    <name>DipstickPrinting</name>
+    <message>
+        <source>imprima a tamaño real (100 %, sin ajustar a la página): la barra debe medir 10 cm</source>
+        <translation>inprimatu benetako tamainan (% 100, orrira doitu gabe): barrak 10 cm neurtu behar ditu</translation>
+    </message>
+    <message>
+        <source>Vista previa de la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Hagaxkaren aurrebista: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Inprimatu hagaxka: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
@@ -1261,6 +1278,14 @@ esferikoaren batura da.</translation>
     <message>
         <source>La tabla y su curva para una hoja de cálculo, cada cifra un número</source>
         <translation>Taula eta bere kurba kalkulu-orri baterako, zifra bakoitza zenbaki bat</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimir la varilla…</source>
+        <translation>Inprimatu &amp;hagaxka…</translation>
+    </message>
+    <message>
+        <source>Vista previa de &amp;la varilla</source>
+        <translation>Hagaxkaren aurre&amp;bista</translation>
     </message>
 </context>
 <context>

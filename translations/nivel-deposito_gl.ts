@@ -246,6 +246,23 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     </message>
 </context>
 <context>
+    <name>DipstickPrinting</name>
+    <message>
+        <source>imprima a tamaño real (100 %, sin ajustar a la página): la barra debe medir 10 cm</source>
+        <translation>imprima a tamaño real (100 %, sen axustar á páxina): a barra debe medir 10 cm</translation>
+    </message>
+    <message>
+        <source>Vista previa de la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Vista previa da variña: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Imprimir a variña: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
@@ -1261,6 +1278,14 @@ esférico.</translation>
     <message>
         <source>La tabla y su curva para una hoja de cálculo, cada cifra un número</source>
         <translation>A táboa e a súa curva para unha folla de cálculo, cada cifra un número</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimir la varilla…</source>
+        <translation>I&amp;mprimir a variña…</translation>
+    </message>
+    <message>
+        <source>Vista previa de &amp;la varilla</source>
+        <translation>Vi&amp;sta previa da variña</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,23 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
     </message>
 </context>
 <context>
+    <name>DipstickPrinting</name>
+    <message>
+        <source>imprima a tamaño real (100 %, sin ajustar a la página): la barra debe medir 10 cm</source>
+        <translation>imprima em tamanho real (100 %, sem ajustar à página): a barra deve medir 10 cm</translation>
+    </message>
+    <message>
+        <source>Vista previa de la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Pré-visualização da vareta: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir la varilla: %1</source>
+        <extracomment>%1 says to print at true size and check the bar.</extracomment>
+        <translation>Imprimir a vareta: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReading</name>
     <message>
         <source>«%1» puede ser %2 o %3: escriba uno de los dos.</source>
@@ -1261,6 +1278,14 @@ esférica.</translation>
     <message>
         <source>La tabla y su curva para una hoja de cálculo, cada cifra un número</source>
         <translation>A tabela e a sua curva para uma folha de cálculo, cada valor um número</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimir la varilla…</source>
+        <translation>I&amp;mprimir a vareta…</translation>
+    </message>
+    <message>
+        <source>Vista previa de &amp;la varilla</source>
+        <translation>Pré-visua&amp;lizar a vareta</translation>
     </message>
 </context>
 <context>

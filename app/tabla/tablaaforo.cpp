@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "dipstick.h"
 #include "dipstickpages.h"
+#include "dipstickprinting.h"
 #include "longwork.h"
 #include "regional.h"
 #include "screenfit.h"
@@ -216,6 +217,14 @@ void TablaAforo::makeActions()
                                  //: sizes: no blanks, no accents.
                                  tr("varilla"), QStringLiteral(".pdf"), &TablaAforo::saveDipstick));
     m_saveDipstick->setToolTip(tr("La escala de la varilla a tamaño real, en PDF"));
+    m_previewDipstick =
+        make(QStringLiteral("vistaPreviaVarilla"), tr("Vista previa de &la varilla"),
+             QStringLiteral("document-print-preview"), QKeySequence(),
+             [this] { DipstickPrinting::preview(this, dipstickPages(), dipstickName()); });
+    m_printDipstick = make(QStringLiteral("imprimirVarilla"), tr("I&mprimir la varilla…"),
+                           QStringLiteral("document-print"), QKeySequence(), [this] {
+                               DipstickPrinting::print(this, dipstickPages(), dipstickName());
+                           });
     m_preview =
         make(QStringLiteral("vistaPrevia"), tr("Vista p&revia"),
              QStringLiteral("document-print-preview"), QKeySequence(), [this] { preview(); });
@@ -231,6 +240,8 @@ void TablaAforo::makeActions()
     file->addActions({m_saveCsv, m_savePdf, m_saveXlsx, m_saveDipstick});
     file->addSeparator();
     file->addActions({m_preview, m_print});
+    file->addSeparator();
+    file->addActions({m_previewDipstick, m_printDipstick});
     file->addSeparator();
     file->addAction(closeIt);
     QMenu *edit = menuBar()->addMenu(tr("&Editar"));
@@ -288,8 +299,8 @@ bool TablaAforo::showsEarlierTank() const
 void TablaAforo::showEarlierTank(bool earlier)
 {
     // What is saved, printed or copied is always what the form says.
-    for (QAction *writer :
-         {m_saveCsv, m_savePdf, m_saveXlsx, m_saveDipstick, m_preview, m_print, m_copy}) {
+    for (QAction *writer : {m_saveCsv, m_savePdf, m_saveXlsx, m_saveDipstick, m_preview, m_print,
+                            m_previewDipstick, m_printDipstick, m_copy}) {
         writer->setEnabled(!earlier);
     }
     m_earlierNote->setVisible(earlier);
@@ -460,15 +471,22 @@ bool TablaAforo::saveXlsx(const QString &path)
         [this](const core::Progress &progress) { return TableFiles::xlsx(m_table, progress); });
 }
 
+DipstickPages TablaAforo::dipstickPages() const
+{
+    const core::Tank &tank = m_table.tank;
+    const long double step = core::dipstickStep(tank);
+    return {tank, step, core::dipstickMarks(tank, step), Regional::decimalSeparator()};
+}
+
+QString TablaAforo::dipstickName() const
+{
+    return TableFiles::fileName(tr("varilla"), m_table.tank, QString());
+}
+
 bool TablaAforo::saveDipstick(const QString &path)
 {
-    return saveTelling(this, tableTitle(), path, tr("la varilla"), [this](const core::Progress &) {
-        const core::Tank &tank = m_table.tank;
-        const long double step = core::dipstickStep(tank);
-        return DipstickPages(tank, step, core::dipstickMarks(tank, step),
-                             Regional::decimalSeparator())
-            .pdf();
-    });
+    return saveTelling(this, tableTitle(), path, tr("la varilla"),
+                       [this](const core::Progress &) { return dipstickPages().pdf(); });
 }
 
 void TablaAforo::copyTable()

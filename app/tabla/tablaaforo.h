@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Announcer;
+class DipstickPages;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -85,6 +86,9 @@ private:
     void print();
     // The table on `printer`, its progress shown over `over`; whether every page was painted.
     bool paintPages(QWidget *over, QPrinter *printer);
+    // The form's tank's dipstick, at the step that keeps its marks 3 mm apart, and its name.
+    DipstickPages dipstickPages() const;
+    QString dipstickName() const;
 
     TankForm *m_form = nullptr;
     // The actions that write, print or copy the table: they wait while a field is refused.
@@ -94,6 +98,8 @@ private:
     QAction *m_saveDipstick = nullptr;
     QAction *m_preview = nullptr;
     QAction *m_print = nullptr;
+    QAction *m_previewDipstick = nullptr;
+    QAction *m_printDipstick = nullptr;
     QAction *m_copy = nullptr;
     TankSketch *m_sketch = nullptr;
     StrappingModel *m_model = nullptr;
