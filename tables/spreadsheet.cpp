@@ -11,9 +11,13 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <xlsxwriter.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Spreadsheet {
 
@@ -122,6 +126,37 @@ private:
     locale_t m_before = locale_t(nullptr);
 };
 
+// libxlsxwriter tells its failures on standard error, in English and with its source's lines;
+// the program says what failed in the user's language instead.
+class QuietStandardError
+{
+public:
+    QuietStandardError() : m_saved(::dup(STDERR_FILENO))
+    {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) {
+            std::fflush(stderr);
+            ::dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~QuietStandardError()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int m_saved;
+};
+
 // libxlsxwriter writes to a named file only: one in a folder of our own, read back whole.
 QByteArray written(const std::function<bool(lxw_workbook *)> &fill)
 {
@@ -130,6 +165,7 @@ QByteArray written(const std::function<bool(lxw_workbook *)> &fill)
         return {};
     }
     const QString path = folder.filePath(QStringLiteral("aforo.xlsx"));
+    const QuietStandardError quiet;
     lxw_workbook *wb = workbook_new(QFile::encodeName(path).constData());
     if (wb == nullptr) {
         return {};

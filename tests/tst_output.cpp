@@ -181,6 +181,7 @@ class tst_Output : public QObject
 private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void spreadsheetWithNoRoomForItsWorkSaysWhyOnce();
     void printToAFileOnAFullDisk_data();
     void printToAFileOnAFullDisk();
     void tableWindowOnAFullDisk_data();
@@ -248,6 +249,24 @@ void tst_Output::fullDiskKeepsTheOldFile()
         QCOMPARE(contents(path), old);
     }
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
+}
+
+// The spreadsheet is made in a folder for work first: with no room there, the user reads one line
+// in the program's language, and none of the library's own in English.
+void tst_Output::spreadsheetWithNoRoomForItsWorkSaysWhyOnce()
+{
+    const SmallDisk disk(m_dir.filePath("disco"));
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    QVERIFY(disk.leaveFree(0));
+    const QString path = m_dir.filePath("tabla.xlsx");
+    const Run r =
+        runProgram(QStringLiteral(ND_PROGRAM), {"aforo", "-l", "3", "-d", "190", "-o", path},
+                   QStringLiteral("C.UTF-8"), {{"TMPDIR", disk.filePath({})}});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.startsWith("nivel-deposito: ") && r.err.count('\n') == 1, qPrintable(r.err));
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_Output::printToAFileOnAFullDisk_data()
