@@ -963,18 +963,23 @@ void tst_TablaAforo::opensOnTheLengthToType()
 void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled_data()
 {
     QTest::addColumn<QString>("work");
-    QTest::newRow("Copiar") << "copiar";
-    QTest::newRow("Guardar CSV") << "csv";
-    QTest::newRow("Guardar PDF") << "pdf";
-    QTest::newRow("Guardar hoja de cálculo") << "xlsx";
-    QTest::newRow("Vista previa") << "vistaPrevia";
+    QTest::addColumn<int>("at"); // how far it has come when Esc is pressed, in thousandths
+    QTest::newRow("Copiar") << "copiar" << 0;
+    QTest::newRow("Guardar CSV") << "csv" << 0;
+    QTest::newRow("Guardar PDF") << "pdf" << 0;
+    QTest::newRow("Guardar PDF, painting") << "pdf" << 600;
+    QTest::newRow("Guardar hoja de cálculo") << "xlsx" << 0;
+    QTest::newRow("Vista previa") << "vistaPrevia" << 0;
+    QTest::newRow("Vista previa, painting") << "vistaPrevia" << 600;
 }
 
 // Copying, saving or previewing a table of 100,000 rows keeps the window answering: its progress
-// shows, and Esc stops it with the clipboard as it was, no file written and no preview left open.
+// shows, and Esc stops it, however far it has come, with the clipboard as it was, no file written
+// and no preview left open.
 void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
 {
     QFETCH(QString, work);
+    QFETCH(int, at);
     TablaAforo w;
     FormReading::Texts t = tankTexts("3.05", "999.8", core::Heads::Klopper);
     t.slope = "1.5";
@@ -987,13 +992,15 @@ void tst_TablaAforo::longWorkShowsItsProgressAndCanBeCancelled()
     QGuiApplication::clipboard()->setText("antes");
     QTemporaryDir dir;
     const QString path = dir.filePath("tabla." + work);
-    ModalScript script({[](QWidget *modal) {
+    ModalScript script({[at](QWidget *modal) {
         auto *progress = qobject_cast<QProgressDialog *>(modal);
-        if (progress != nullptr) {
-            QTimer::singleShot(0, progress,
-                               [progress] { QTest::keyClick(progress, Qt::Key_Escape); });
+        if (progress == nullptr || progress->value() < at) {
+            return false;
         }
-        return progress != nullptr;
+        // Queued as a key a user presses is, for whenever the work next looks at its events.
+        QCoreApplication::postEvent(
+            progress, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return true;
     }});
     if (work == "copiar" || work == "vistaPrevia") {
         w.action(work)->trigger();

@@ -27,6 +27,12 @@ LongWork::~LongWork()
     QApplication::restoreOverrideCursor();
 }
 
+bool LongWork::stillWanted()
+{
+    QApplication::processEvents();
+    return !m_dialog.wasCanceled();
+}
+
 bool LongWork::goOn(std::int64_t done, std::int64_t of)
 {
     // Every 50 ms: often enough for the window to answer at once, seldom enough to cost nothing.

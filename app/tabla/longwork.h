@@ -20,6 +20,9 @@ public:
     // events.
     bool goOn(std::int64_t done, std::int64_t of);
     bool canceled() const { return m_dialog.wasCanceled(); }
+    // Whether the user still wants the work once it is done: a cancel given while its last step
+    // held the window (a spreadsheet's compression) counts too.
+    bool stillWanted();
 
 private:
     QProgressDialog m_dialog;

@@ -37,7 +37,7 @@ bool saveTelling(QWidget *parent, const QString &title, const QString &path, con
                       QCoreApplication::translate("StrappingPreview", "Componiendo %1…").arg(what));
         const QByteArray bytes =
             make([&work](std::int64_t done, std::int64_t of) { return work.goOn(done, of); });
-        if (work.canceled()) {
+        if (!work.stillWanted()) {
             return false;
         }
         reason =
@@ -72,13 +72,5 @@ bool printStrappingPages(QWidget *parent, const PagesMaker &pagesOf, QPrinter *p
         return work.goOn(done, of);
     };
     const auto pages = pagesOf(core::share(progress, 0, 2));
-    const core::Progress secondHalf = core::share(progress, 1, 2);
-    const core::Progress painting = [&](std::int64_t done, std::int64_t of) {
-        if (secondHalf(done, of)) {
-            return true;
-        }
-        printer->abort(); // while the job is open, so that a spooler may drop it
-        return false;
-    };
-    return pages && pages->paint(printer, painting);
+    return pages && pages->paint(printer, core::share(progress, 1, 2));
 }

@@ -521,8 +521,9 @@ void TablaAforo::preview()
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Vista previa de la tabla de aforo"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &dialog](QPrinter *on) {
-        // Cancelled, the preview has nothing whole to show.
-        if (!paintPages(&dialog, on)) {
+        // The preview is not on the screen yet: the progress stands over this window. Cancelled,
+        // the preview has nothing whole to show.
+        if (!paintPages(this, on)) {
             QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
         }
     });
