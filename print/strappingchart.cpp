@@ -210,9 +210,10 @@ void StrappingChart::paintMarks(QPainter &p, const Frame &c,
     const long double most = m_source.litresAt(top);
     const core::TankRow last = core::rowAt(m_source, top, most);
     // A tilted tank may still hold air where the dipstick's reading ends: full only when its
-    // litres are the capacity's, to the cent.
+    // litres are the capacity's, to the cent, and a hundred per cent of it (a tiny tank's cents
+    // are nought at any height).
     const QString lastLabel =
-        last.litres == m_source.litresText(m_source.fullLitres)
+        last.litres == m_source.litresText(m_source.fullLitres) && last.percent == "100.00"
             ? QCoreApplication::translate("StrappingChart", "Lleno: %1 litros")
             : QCoreApplication::translate("StrappingChart", "Lectura máxima: %1 litros");
     const struct

@@ -66,6 +66,8 @@ private slots:
     void dipstickSaysItsStepInTheSingularForOneLitre_data();
     void dipstickSaysItsStepInTheSingularForOneLitre();
     void dipstickWritesATinyTanksFiguresInFull();
+    void chartSaysFullOnlyWhenTheTopReadingIs_data();
+    void chartSaysFullOnlyWhenTheTopReadingIs();
     void chartLabelsStayOnThePageAndApart_data();
     void chartLabelsStayOnThePageAndApart();
 
@@ -809,6 +811,37 @@ void tst_CommandLine::chartLabelsStayOnThePageAndApart()
             QVERIFY2(overlap.isEmpty(), qPrintable(text + " over " + words[j].second));
         }
     }
+}
+
+void tst_CommandLine::chartSaysFullOnlyWhenTheTopReadingIs_data()
+{
+    QTest::addColumn<QStringList>("tank");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("the textbook tank") << QStringList{"-l", "1", "-d", "140"} << "Lleno:";
+    // Read to 0.01 of its 0.015 cm: 71 % of its litres, which are nought cents as the whole are.
+    QTest::newRow("a tank of 0.15 mm")
+        << QStringList{"-l", "0.001", "-d", "0.015", "-p", "0.01"} << "Lectura máxima:";
+    QTest::newRow("a tilted tank holding air above its reading")
+        << QStringList{"-l", "3.05", "-d", "190", "-f", "klopper", "-i", "1.5"}
+        << "Lectura máxima:";
+}
+
+// The curve's top is called full only where the table's last row holds the whole capacity.
+void tst_CommandLine::chartSaysFullOnlyWhenTheTopReadingIs()
+{
+    QFETCH(QStringList, tank);
+    QFETCH(QString, top);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString pdf = m_dir.filePath("chart.pdf");
+    QCOMPARE(run(QStringList{"aforo"} << tank << "-o" << pdf).status, 0);
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(page.contains(top), qPrintable(page));
+    QVERIFY2(!page.contains(top == "Lleno:" ? "Lectura máxima:" : "Lleno:"), qPrintable(page));
 }
 
 QTEST_MAIN(tst_CommandLine)

@@ -20,6 +20,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ private slots:
     void longWorkShowsItsProgressAndCanBeCancelled_data();
     void longWorkShowsItsProgressAndCanBeCancelled();
     void dipstickPreviewsAtTrueSizeAndPrints();
+    void aFieldReachedByTabShowsInTheScrolledForm();
 };
 
 namespace {
@@ -1057,6 +1060,25 @@ void tst_TablaAforo::dipstickPreviewsAtTrueSizeAndPrints()
     w.action("imprimirVarilla")->trigger();
     QVERIFY(print.done());
     QVERIFY2(title.contains("10 cm"), qPrintable(title));
+}
+
+// On a screen too small for the form, a field the focus comes to is scrolled into sight, from the
+// table too, where Tab wraps round.
+void tst_TablaAforo::aFieldReachedByTabShowsInTheScrolledForm()
+{
+    TablaAforo w;
+    w.resize(700, 260);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *scroll = w.findChild<QScrollArea *>();
+    QVERIFY(scroll != nullptr);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    w.findChild<QTableView *>()->setFocus(Qt::TabFocusReason);
+    QWidget *length = field(w, "Longitud (m)");
+    length->setFocus(Qt::TabFocusReason);
+    const QRect shown = scroll->viewport()->rect();
+    QTRY_VERIFY(shown.contains(QRect(length->mapTo(scroll->viewport(), QPoint()), length->size())));
 }
 
 QTEST_MAIN(tst_TablaAforo)

@@ -46,12 +46,28 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
-        shrinkToScreen(*this);
+        fitToScreen();
         if (const QScreen *s = screen()) {
             move(centeredOn(*s, frameGeometry().size()));
         }
     }
     QWidget::showEvent(event);
+}
+
+// No larger than the screen: where a side must scroll, the window takes the room of that side's
+// scroll bar as well where there is room, so that the other side need not scroll for it.
+void TForm::fitToScreen()
+{
+    const QSize asked = size();
+    shrinkToScreen(*this);
+    if (size() == asked) {
+        return;
+    }
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize bars(height() < m_clientSize.height() ? extent : 0,
+                     width() < m_clientSize.width() ? extent : 0);
+    resize((size() + bars).boundedTo(asked + bars));
+    shrinkToScreen(*this);
 }
 
 void TForm::changeEvent(QEvent *event)

@@ -26,6 +26,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitToScreen();
     void placeScrollBars();
     void scrollTo(QPoint offset);
     void scrollIntoView(const QWidget &control);

@@ -129,6 +129,12 @@ TablaAforo::TablaAforo(QWidget *parent) : QMainWindow(parent, Qt::Window)
     leftScroll->setFrameShape(QFrame::NoFrame);
     // Its fields take the focus, not the scrolling around them: the window opens on the length.
     leftScroll->setFocusPolicy(Qt::NoFocus);
+    // However the focus comes into the form, Tab from the table too, the field shows.
+    connect(qApp, &QApplication::focusChanged, leftScroll, [leftScroll](QWidget *, QWidget *now) {
+        if (now != nullptr && leftScroll->widget()->isAncestorOf(now)) {
+            leftScroll->ensureWidgetVisible(now);
+        }
+    });
     auto *centre = new QSplitter(Qt::Horizontal);
     centre->addWidget(leftScroll);
     centre->addWidget(right);
