@@ -16,6 +16,15 @@
 #include <cstring>
 
 namespace {
+// What Debian's poppler-utils read in a PDF: pdftotext with `options` before the file's name.
+QString pdfText(const QStringList &options, const QString &pdf)
+{
+    QProcess text;
+    text.start("pdftotext", QStringList(options) << pdf << "-");
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"),
         const QList<std::pair<QString, QString>> &environment = {})
 {
@@ -410,11 +419,8 @@ void tst_CommandLine::pdfHasTheTitleTheCapacityAndEveryRow()
     QVERIFY(count > 2);
     QStringList texts;
     for (int page = 1; page <= count; ++page) {
-        QProcess text;
-        text.start("pdftotext",
-                   {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-        QVERIFY(text.waitForFinished());
-        texts << QString::fromUtf8(text.readAllStandardOutput());
+        texts << pdfText({"-layout", "-f", QString::number(page), "-l", QString::number(page)},
+                         pdf);
         QVERIFY2(texts.last().contains(QString("Página %1 de %2").arg(page).arg(count)),
                  qPrintable(texts.last()));
     }
@@ -689,10 +695,7 @@ void tst_CommandLine::anyTanksPdfSaysWhichTank()
                  "es_ES.UTF-8")
                  .status,
              0);
-    QProcess text;
-    text.start("pdftotext", {"-layout", "-f", "1", "-l", "2", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    const QString pages = pdfText({"-layout", "-f", "1", "-l", "2"}, pdf);
     for (const char *said :
          {"con fondos Klöpper (DIN 28011) de 23,93 cm de profundidad", "Longitud: 2,35 m",
           "Diámetro: 123,5 cm", "Capacidad: 3187,92 litros", "Alturas de 5 en 5 cm", "123,5"}) {
@@ -737,10 +740,7 @@ void tst_CommandLine::dipstickSaysItsStepInTheSingularForOneLitre()
     const Run made = run({"varilla", "-l", "0.1", "-d", "30", "--cada", every, "-o", pdf},
                          "es_ES.UTF-8", {{"LANGUAGE", language}});
     QVERIFY2(made.status == 0, qPrintable(made.err));
-    QProcess text;
-    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString page = pdfText({"-f", "1", "-l", "1"}, pdf).simplified();
     QVERIFY2(page.contains(said), qPrintable(page));
 }
 
@@ -755,10 +755,7 @@ void tst_CommandLine::dipstickWritesATinyTanksFiguresInFull()
     const Run made = run({"varilla", "-l", "0.001", "-d", "0.001", "-o", pdf}, "es_ES.UTF-8",
                          {{"LANGUAGE", "es"}});
     QVERIFY2(made.status == 0, qPrintable(made.err));
-    QProcess text;
-    text.start("pdftotext", {pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString pages = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString pages = pdfText({}, pdf).simplified();
     QVERIFY2(pages.contains("Una marca cada 0,00000005 litros."), qPrintable(pages));
     QVERIFY2(pages.contains("Diámetro: 0,001 cm"), qPrintable(pages));
     // π/4 (10 µm)² 1 mm and the ends' ball of 10 µm: 7.854e-14 + 5.236e-16 m³.
@@ -787,10 +784,7 @@ void tst_CommandLine::chartLabelsStayOnThePageAndApart()
     }
     const QString pdf = m_dir.filePath("chart.pdf");
     QCOMPARE(run(QStringList{"aforo"} << tank << "-o" << pdf).status, 0);
-    QProcess text;
-    text.start("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QString html = pdfText({"-f", "1", "-l", "1", "-bbox"}, pdf);
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     QList<std::pair<QRectF, QString>> words;
@@ -836,10 +830,7 @@ void tst_CommandLine::chartSaysFullOnlyWhenTheTopReadingIs()
     }
     const QString pdf = m_dir.filePath("chart.pdf");
     QCOMPARE(run(QStringList{"aforo"} << tank << "-o" << pdf).status, 0);
-    QProcess text;
-    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString page = pdfText({"-f", "1", "-l", "1"}, pdf).simplified();
     QVERIFY2(page.contains(top), qPrintable(page));
     QVERIFY2(!page.contains(top == "Lleno:" ? "Lectura máxima:" : "Lleno:"), qPrintable(page));
 }
