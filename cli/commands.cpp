@@ -373,7 +373,7 @@ int varilla(const QStringList &arguments)
     }
     return save(
         path,
-        DipstickPages(chosen->tank, scale->step, std::move(scale->marks),
+        DipstickPages(chosen->tank, core::tableRows(*chosen), scale->step, std::move(scale->marks),
                       Regional::decimalSeparator())
             .pdf(),
         //: Why the dipstick's file was not written: its pages could not be made.

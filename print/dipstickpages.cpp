@@ -85,10 +85,11 @@ constexpr double kClearOfEdge = 0.8;
 constexpr double kAboveStrips = 10;
 } // namespace
 
-DipstickPages::DipstickPages(const core::Tank &tank, long double stepLitres,
-                             std::vector<core::DipstickMark> marks, QString separator)
-    : m_tank(tank), m_step(stepLitres), m_separator(std::move(separator)),
-      m_marks(std::move(marks)), m_rangeMm(static_cast<double>(core::readingRange(tank) * 1000))
+DipstickPages::DipstickPages(const core::Tank &tank, const core::RowSource &rows,
+                             long double stepLitres, std::vector<core::DipstickMark> marks,
+                             QString separator)
+    : m_tank(tank), m_rows(rows), m_step(stepLitres), m_separator(std::move(separator)),
+      m_marks(std::move(marks)), m_rangeMm(static_cast<double>(rows.topHundredths) / 10)
 {
     // Numbers on round multiples: every tenth of a step of 1 or 5, every fifth of a step of 2.
     const long double mantissa = stepLitres / std::pow(10.0L, std::floor(std::log10(stepLitres)));
@@ -193,8 +194,8 @@ void DipstickPages::paintPage(QPainter &p, int page) const
     }
 }
 
-// The title, and on the first page the tank, left; the check bar right, on the first page the
-// notes under it. Where the lowest of them ends, in mm.
+// The title, and on the first page the tank, left; the check bar right, the notes under it.
+// Where the lowest of them ends, in mm.
 double DipstickPages::paintHeading(QPainter &p, int page) const
 {
     p.setPen(QPen(Qt::black, 0.1 * kUnit, Qt::SolidLine, Qt::FlatCap));
@@ -218,8 +219,8 @@ double DipstickPages::paintHeading(QPainter &p, int page) const
         for (const QString &text : tankDescription(m_tank, m_separator)) {
             left = paragraph(p, kMarginLeft, left, kNotesLeft - kMarginLeft - 6, text);
         }
-        right = paintNotes(p, right + 1.5);
     }
+    right = paintNotes(p, right + 1.5);
     return std::max(left, right);
 }
 
@@ -236,7 +237,7 @@ QStringList DipstickPages::notes() const
             .arg(every),
         QCoreApplication::translate("DipstickPages",
                                     "El cero es el fondo del depósito en la varilla.")};
-    const long double atZero = core::volumeAt(m_tank, 0) * 1000;
+    const long double atZero = m_rows.litresAt(0);
     if (atZero >= 0.005L) {
         notes << QCoreApplication::translate("DipstickPages",
                                              "En el cero el depósito ya tiene %1 litros: está "
@@ -361,21 +362,22 @@ void DipstickPages::paintJoins(QPainter &p, const Strip &s,
 
 QString DipstickPages::figure(long double litres) const
 {
-    // To the cent, or to three figures where that is less: a tiny tank's litres are not nought.
+    // As the table writes litres, or to three figures where that is less: a tiny tank's litres
+    // are not nought.
     const long double size = std::fabs(litres);
     if (size > 0 && size < 0.005L) {
         const int decimals = std::min(15, static_cast<int>(std::ceil(-std::log10(size))) + 2);
         return Regional::written(litres, decimals, m_separator);
     }
-    return Regional::written(core::centsText(litres), m_separator);
+    return Regional::written(QString::fromStdString(m_rows.litresText(litres)), m_separator);
 }
 
 // What the stick reads at its top, and the capacity where the tank holds more than that, over
 // the last strip.
 void DipstickPages::paintTop(QPainter &p, const Strip &s) const
 {
-    const long double top = core::volumeAt(m_tank, core::readingRange(m_tank)) * 1000;
-    const long double capacity = core::capacity(m_tank) * 1000;
+    const long double top = m_rows.litresAt(m_rows.topHundredths);
+    const long double capacity = m_rows.fullLitres;
     p.setFont(face(25, true));
     const double y = s.top() - 2.5;
     label(p, s.left, y, QCoreApplication::translate("DipstickPages", "%1 litros").arg(figure(top)),
@@ -383,7 +385,8 @@ void DipstickPages::paintTop(QPainter &p, const Strip &s) const
     if (figure(top) != figure(capacity)) {
         p.setFont(face(22));
         label(p, s.left, y - 3.5,
-              QCoreApplication::translate("DipstickPages", "capacidad %1").arg(figure(capacity)),
+              QCoreApplication::translate("DipstickPages", "capacidad %1 litros")
+                  .arg(figure(capacity)),
               Qt::AlignLeft);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dipstick.h"
+#include "tanktable.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -23,7 +24,7 @@ public:
     // Where things stand on the page, in millimetres from its top left corner.
     static constexpr double kMarginLeft = 6;
     static constexpr double kColumnWidth = 48; // a strip and the room right of it for the joins
-    static constexpr double kStripWidth = 38;
+    static constexpr double kStripWidth = 36;
     static constexpr int kStripsPerPage = 4;
     static constexpr double kStripZero = 285; // the lowest reading of each strip
     static constexpr double kOverlap = 10;
@@ -33,8 +34,9 @@ public:
     static constexpr double kCheckBarTop = 10;
     static constexpr double kCheckBarLength = 100;
 
-    // The marks are the step's, as core::dipstickMarks gives them.
-    DipstickPages(const core::Tank &tank, long double stepLitres,
+    // The marks are the step's, as core::dipstickMarks gives them; the stick reads as far and
+    // writes its litres as `rows`, the tank's table, does.
+    DipstickPages(const core::Tank &tank, const core::RowSource &rows, long double stepLitres,
                   std::vector<core::DipstickMark> marks, QString separator);
 
     int stripCount() const;
@@ -64,6 +66,7 @@ private:
     QString figure(long double litres) const;
 
     core::Tank m_tank;
+    core::RowSource m_rows;
     long double m_step;
     QString m_separator;
     std::vector<core::DipstickMark> m_marks;

@@ -93,8 +93,10 @@ QString fileName(const QString &stem, const core::Tank &t, const QString &suffix
     QStringList parts{stem, word, Regional::written(t.length, 6) + QLatin1Char('m'),
                       Regional::written(t.diameter * 100, 4) + QStringLiteral("cm")};
     if (t.slope != 0) {
-        // As the commands' option for the tilt, in percent.
-        parts << QLatin1Char('i') + Regional::written(t.slope);
+        // As the commands' options for the tilt, in percent, and where the stick reads it: the
+        // same tank read at either end has two tables.
+        parts << QLatin1Char('i') + Regional::written(t.slope)
+              << QLatin1Char('p') + Regional::written(core::dipPoint(t), 6) + QLatin1Char('m');
     }
     return parts.join(QLatin1Char('-')) + suffix;
 }

@@ -870,7 +870,7 @@ void tst_TablaAforo::saveOffersTheTanksNameAndRefusesABadOneFirst()
     });
     w.action("guardarPdf")->trigger();
     QVERIFY(script.done());
-    QCOMPARE(offered, QString("tabla-de-aforo-klopper-3.05m-190cm-i1.5.pdf"));
+    QCOMPARE(offered, QString("tabla-de-aforo-klopper-3.05m-190cm-i1.5-p1.525m.pdf"));
     QVERIFY2(firstMessage.contains("debe terminar en .pdf"), qPrintable(firstMessage));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("antes\n"));

@@ -237,12 +237,12 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>%1 litres</translation>
     </message>
     <message>
-        <source>capacidad %1</source>
-        <translation>capacitat %1</translation>
-    </message>
-    <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
         <translation>Imprimiu a mida real (100 %, sense ajustar a la pàgina); la barra ha de fer 10 cm</translation>
+    </message>
+    <message>
+        <source>capacidad %1 litros</source>
+        <translation>capacitat %1 litres</translation>
     </message>
 </context>
 <context>

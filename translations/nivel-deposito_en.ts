@@ -237,12 +237,12 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>%1 litres</translation>
     </message>
     <message>
-        <source>capacidad %1</source>
-        <translation>capacity %1</translation>
-    </message>
-    <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
         <translation>Print at actual size (100%, not fitted to the page); the bar must measure 10 cm</translation>
+    </message>
+    <message>
+        <source>capacidad %1 litros</source>
+        <translation>capacity %1 litres</translation>
     </message>
 </context>
 <context>

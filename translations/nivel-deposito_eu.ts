@@ -237,12 +237,12 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>%1 litro</translation>
     </message>
     <message>
-        <source>capacidad %1</source>
-        <translation>edukiera %1</translation>
-    </message>
-    <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
         <translation>Inprimatu benetako tamainan (% 100, orrira doitu gabe); barrak 10 cm neurtu behar ditu</translation>
+    </message>
+    <message>
+        <source>capacidad %1 litros</source>
+        <translation>edukiera %1 litro</translation>
     </message>
 </context>
 <context>

@@ -237,12 +237,12 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>%1 litros</translation>
     </message>
     <message>
-        <source>capacidad %1</source>
-        <translation>capacidade %1</translation>
-    </message>
-    <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
         <translation>Imprima a tamaño real (100 %, sen axustar á páxina); a barra debe medir 10 cm</translation>
+    </message>
+    <message>
+        <source>capacidad %1 litros</source>
+        <translation>capacidade %1 litros</translation>
     </message>
 </context>
 <context>

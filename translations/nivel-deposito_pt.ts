@@ -237,12 +237,12 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <translation>%1 litros</translation>
     </message>
     <message>
-        <source>capacidad %1</source>
-        <translation>capacidade %1</translation>
-    </message>
-    <message>
         <source>Imprima a tamaño real (100 %, sin ajustar a la página); la barra debe medir 10 cm</source>
         <translation>Imprima em tamanho real (100 %, sem ajustar à página); a barra deve medir 10 cm</translation>
+    </message>
+    <message>
+        <source>capacidad %1 litros</source>
+        <translation>capacidade %1 litros</translation>
     </message>
 </context>
 <context>

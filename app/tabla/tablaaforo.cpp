@@ -481,7 +481,8 @@ DipstickPages TablaAforo::dipstickPages() const
 {
     const core::Tank &tank = m_table.tank;
     const long double step = core::dipstickStep(tank);
-    return {tank, step, core::dipstickMarks(tank, step), Regional::decimalSeparator()};
+    return {tank, core::tableRows(m_table), step, core::dipstickMarks(tank, step),
+            Regional::decimalSeparator()};
 }
 
 QString TablaAforo::dipstickName() const

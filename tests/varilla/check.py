@@ -19,7 +19,7 @@ MM_PER_PX = 25.4 / DPI
 PT_PER_MM = 72 / 25.4
 # Where the strips stand on the page, in millimetres (the layout's, not the figures under test):
 # each strip's left edge is where its «tira N de M» begins.
-STRIP_WIDTH, STRIP_ZERO = 38.0, 285.0
+STRIP_WIDTH, STRIP_ZERO = 36.0, 285.0
 CHECK_BAR_LEFT, CHECK_BAR_TOP = 104.0, 10.0
 # Beside a number's box, from NEAR to RING mm away, a line through it would show.
 NEAR, RING = 0.1, 0.6
@@ -107,13 +107,15 @@ def strips_of(page_words):
 
 
 def crossed_numbers(pdf, page, page_words, strip):
-    """The numbers inside a strip that a line runs into: dark pixels just left or right of their
-    boxes, where a line through them would pass and nothing else stands."""
+    """The numbers on a strip, and its joins' numbers right of it, that a line runs into: dark
+    pixels just left or right of their boxes, where a line through them would pass and nothing
+    else stands."""
     _, _, low_cm, high_cm, left = strip
     top = STRIP_ZERO - (high_cm - low_cm) * 10
-    # The strip and a little round it rendered once, looked into for each number.
+    right = left + STRIP_WIDTH
+    # The strip, the room for its joins and a little round them rendered once.
     left, top = left - 1, top - 2
-    width, height, pixels = render(pdf, page, left, top, STRIP_WIDTH + 2, STRIP_ZERO + 2 - top)
+    width, height, pixels = render(pdf, page, left, top, STRIP_WIDTH + 14, STRIP_ZERO + 4 - top)
 
     def dark(x_mm, y_mm, w_mm, h_mm):
         cols = range(max(0, round((x_mm - left) / MM_PER_PX)),
@@ -124,9 +126,12 @@ def crossed_numbers(pdf, page, page_words, strip):
 
     crossed = []
     for text, x0, y0, x1, y1 in page_words:
-        # Any number on the strip, one run into by its edge too.
-        if not (re.fullmatch(r"[\d.,]+", text) and left < x0 and x1 < left + STRIP_WIDTH
-                and top + 2 < y1 and y0 < STRIP_ZERO):
+        # Any number on the strip, one run into by its edge too, and the joins' pairs beside it.
+        on_strip = (re.fullmatch(r"[\d.,]+", text) and left < x0 and x1 < right
+                    and top + 2 < y1 and y0 < STRIP_ZERO)
+        by_strip = (re.fullmatch(r"\d+-\d+", text) and right < x0 < right + 6
+                    and top + 2 < y1 and y0 < STRIP_ZERO + 2)
+        if not (on_strip or by_strip):
             continue
         if dark(x0 - RING, y0, RING - NEAR, y1 - y0) or dark(x1 + NEAR, y0, RING - NEAR, y1 - y0):
             crossed.append(f"{text} at {(y0 + y1) / 2:.1f} mm")
@@ -154,12 +159,12 @@ def check_strip(pdf, page, page_words, strip, last, tank):
     marks = dark_rows(pdf, page, left + 2.5, 1.0, top_y + 0.3, length - 0.6)
     closest = min((b - a for a, b in zip(marks, marks[1:])), default=None)
     # The centimetre scale: a long tick at every whole centimetre, in its place; the top edge
-    # crosses the column too, and a tick within 0.2 mm of it is one line with it.
+    # crosses the column too, and a tick within 0.3 mm of it is not told apart from it.
     ticks = [y for y in dark_rows(pdf, page, right - 5.5, 0.5, top_y - 0.5, length + 1)
-             if abs(y - top_y) > 0.2]
+             if abs(y - top_y) > 0.3]
     wanted = sorted(y for y in (STRIP_ZERO - (cm * 10 - low_cm * 10)
                                 for cm in range(int(-(-low_cm // 1)), int(high_cm // 1) + 1))
-                    if abs(y - top_y) > 0.2)
+                    if abs(y - top_y) > 0.3)
     if len(ticks) != len(wanted) or any(abs(a - b) > 0.05 for a, b in zip(ticks, wanted)):
         raise Failure(f"strip {number}: centimetre ticks at {ticks[:5]}..., wanted {wanted[:5]}...")
     # Each numbered mark where `altura` puts its litres. A number by an edge stands moved clear
@@ -236,6 +241,12 @@ def check(name, tank, every=None, most_pages=None):
     least = 3 if every is None else 1
     if closest is None or closest < least - 0.03:
         raise Failure(f"{name}: two marks stand {closest:.3f} mm apart")
+    # The stick reads as far as the table does, and says the litres of its last row.
+    last_row = run(PROGRAM, "aforo", *tank).strip().splitlines()[-1].split(",")
+    last_words = " ".join(w[0] for w in pages[-1])
+    if strips[-1][1][3] != float(last_row[0]) or f"{last_row[1]} litros" not in last_words:
+        raise Failure(f"{name}: the stick ends at {strips[-1][1][3]} cm, the table at "
+                      f"{last_row[0]} cm with {last_row[1]} litros")
     first_page = " ".join(w[0] for w in pages[0])
     holds = run(PROGRAM, "volumen", *tank, "-a", "0").split()[0]
     if float(holds) > 0 and f"ya tiene {holds} litros" not in first_page:
