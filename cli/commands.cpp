@@ -285,6 +285,15 @@ std::optional<Scale> scaleFrom(const QCommandLineParser &p, const core::Tank &ta
 {
     if (!p.isSet(kEvery)) {
         const long double step = core::dipstickStep(tank);
+        if (core::dipstickMarkCount(tank, step) < 2) {
+            //: %1 is how long the dipstick reads, in centimetres; %2 the option --cada.
+            refusal = QCoreApplication::translate(
+                          "CommandLine", "la varilla de este depósito lee %1 cm: no caben dos "
+                                         "marcas a 3 mm o más (con %2, a 1 mm o más)")
+                          .arg(Regional::written(core::readingRange(tank) * 100, 4),
+                               Options::name(kEvery));
+            return std::nullopt;
+        }
         return Scale{step, core::dipstickMarks(tank, step)};
     }
     const auto every =

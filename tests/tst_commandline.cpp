@@ -306,6 +306,8 @@ void tst_CommandLine::badInputsAreRefusedAndTouchNothing_data()
     QTest::newRow("dipstick step of nought")
         << QStringList{"varilla", "-l", "1", "-d", "100", "--cada", "0", "-o", "OUT.pdf"}
         << "--cada";
+    QTest::newRow("dipstick too short for two marks 3 mm apart")
+        << QStringList{"varilla", "-l", "0", "-d", "0.3", "-o", "OUT.pdf"} << "0.3 cm";
     QTest::newRow("dipstick not to a PDF")
         << QStringList{"varilla", "-l", "1", "-d", "100", "-o", "varilla.csv"} << "-o (--salida)";
     QTest::newRow("dipstick with nowhere to go")
@@ -744,23 +746,30 @@ void tst_CommandLine::dipstickSaysItsStepInTheSingularForOneLitre()
     QVERIFY2(page.contains(said), qPrintable(page));
 }
 
-// A tank of a hundredth of a millimetre: its step and its litres written out, not "5e-08 litros"
-// nor "0,00 litros".
+// A tank of a millilitre: its step and its litres written out to their figures, not "0,00
+// litros".
 void tst_CommandLine::dipstickWritesATinyTanksFiguresInFull()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         QSKIP("pdftotext (poppler-utils) is not installed");
     }
     const QString pdf = m_dir.filePath("varilla.pdf");
-    const Run made = run({"varilla", "-l", "0.001", "-d", "0.001", "-o", pdf}, "es_ES.UTF-8",
+    const Run made = run({"varilla", "-l", "0.001", "-d", "1.2", "-o", pdf}, "es_ES.UTF-8",
                          {{"LANGUAGE", "es"}});
     QVERIFY2(made.status == 0, qPrintable(made.err));
     const QString pages = pdfText({}, pdf).simplified();
-    QVERIFY2(pages.contains("Una marca cada 0,00000005 litros."), qPrintable(pages));
-    QVERIFY2(pages.contains("Diámetro: 0,001 cm"), qPrintable(pages));
-    // π/4 (10 µm)² 1 mm and the ends' ball of 10 µm: 7.854e-14 + 5.236e-16 m³.
-    QVERIFY2(pages.contains("0,0000000000791 litros"), qPrintable(pages));
-    QVERIFY2(!pages.contains("e-"), qPrintable(pages));
+    QVERIFY2(pages.contains("Una marca cada 0,0005 litros."), qPrintable(pages));
+    QVERIFY2(pages.contains("Longitud: 0,001 m"), qPrintable(pages));
+    // π/4 (1.2 cm)² 1 mm and the ends' ball of 1.2 cm: 1.131e-7 + 9.048e-7 m³.
+    QVERIFY2(pages.contains("0,00102 litros"), qPrintable(pages));
+    // A diameter of ten micrometres is described as typed, not as nought.
+    const QString table = m_dir.filePath("tabla.pdf");
+    QCOMPARE(
+        run({"aforo", "-l", "1", "-d", "0.001", "-o", table}, "es_ES.UTF-8", {{"LANGUAGE", "es"}})
+            .status,
+        0);
+    QVERIFY2(pdfText({"-f", "1", "-l", "1"}, table).contains("Diámetro: 0,001 cm"),
+             qPrintable(pdfText({"-f", "1", "-l", "1"}, table)));
 }
 
 void tst_CommandLine::chartLabelsStayOnThePageAndApart_data()

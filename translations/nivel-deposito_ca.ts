@@ -197,6 +197,11 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
         <translation>%1 litres no arriben al zero de la vareta: amb el dipòsit inclinat, al zero ja hi ha %2 litres, i menys no es pot llegir</translation>
     </message>
+    <message>
+        <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
+        <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
+        <translation>la vareta d&apos;aquest dipòsit llegeix %1 cm: no hi caben dues marques a 3 mm o més (amb %2, a 1 mm o més)</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

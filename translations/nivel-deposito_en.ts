@@ -197,6 +197,11 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
         <translation>%1 litres do not reach the dipstick&apos;s zero: the tank is tilted and already holds %2 litres at zero; less cannot be read</translation>
     </message>
+    <message>
+        <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
+        <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
+        <translation>this tank&apos;s dipstick reads %1 cm: two marks 3 mm or more apart do not fit (with %2, 1 mm or more)</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

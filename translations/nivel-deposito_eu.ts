@@ -197,6 +197,11 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
         <translation>%1 litro ez dira hagaxkaren zerora iristen: depositua okertuta dagoenez, zeroan %2 litro daude jada, eta gutxiago ezin da irakurri</translation>
     </message>
+    <message>
+        <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
+        <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
+        <translation>deposito honen hagaxkak %1 cm irakurtzen ditu: ez dago lekurik 3 mm edo gehiagora dauden bi markentzat (%2 erabilita, 1 mm edo gehiagora)</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

@@ -197,6 +197,11 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
         <translation>%1 litros non chegan ao cero da variña: co depósito inclinado, no cero xa hai %2 litros, e menos non se pode ler</translation>
     </message>
+    <message>
+        <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
+        <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
+        <translation>a variña deste depósito le %1 cm: non caben dúas marcas a 3 mm ou máis (con %2, a 1 mm ou máis)</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>

@@ -197,6 +197,11 @@ nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</sourc
         <extracomment>%1 the litres asked for (with -v), %2 those the tank holds when the dipstick reads 0.</extracomment>
         <translation>%1 litros não chegam ao zero da vareta: com o depósito inclinado, no zero já há %2 litros, e menos não se pode ler</translation>
     </message>
+    <message>
+        <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
+        <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
+        <translation>a vareta deste depósito lê %1 cm: não cabem duas marcas a 3 mm ou mais (com %2, a 1 mm ou mais)</translation>
+    </message>
 </context>
 <context>
     <name>DipstickPages</name>
