@@ -149,8 +149,10 @@ QString DipstickPages::litresText(long double litres) const
     return Regional::written(litres, decimals, m_separator);
 }
 
-bool DipstickPages::paint(QPagedPaintDevice *device) const
+bool DipstickPages::paint(QPagedPaintDevice *device, int first, int last) const
 {
+    first = std::clamp(first, 1, pageCount());
+    last = last == 0 ? pageCount() : std::clamp(last, first, pageCount());
     QPainter p;
     if (!p.begin(device)) {
         return false;
@@ -158,8 +160,8 @@ bool DipstickPages::paint(QPagedPaintDevice *device) const
     p.setRenderHint(QPainter::Antialiasing);
     const double perMm = device->logicalDpiY() / 25.4;
     p.scale(perMm / kUnit, perMm / kUnit);
-    for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0) {
+    for (int page = first - 1; page < last; ++page) {
+        if (page > first - 1) {
             device->newPage();
         }
         paintPage(p, page);

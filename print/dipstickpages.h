@@ -44,9 +44,9 @@ public:
     // The readings, in millimetres, that each strip holds.
     double stripLength() const { return m_stripLength; }
 
-    // Paints every page on a device set to A4 with its origin at the paper's corner; false when
-    // it could not be painted on or finished.
-    bool paint(QPagedPaintDevice *device) const;
+    // Paints the pages `first` to `last` (counted from 1; 0 for the last one) on a device set to
+    // A4 with its origin at the paper's corner; false when it could not be painted on or finished.
+    bool paint(QPagedPaintDevice *device, int first = 1, int last = 0) const;
     // The PDF file's bytes, made whole in memory; empty when it could not be painted.
     QByteArray pdf() const;
 

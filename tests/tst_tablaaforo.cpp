@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dipstickpages.h"
 #include "formreading.h"
 #include "program.h"
 #include "regional.h"
@@ -8,6 +9,7 @@
 #include "tanksketch.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -1053,6 +1055,8 @@ void tst_TablaAforo::dipstickPreviewsAtTrueSizeAndPrints()
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         if (dialog != nullptr) {
             title = dialog->windowTitle();
+            pages =
+                dialog->testOption(QAbstractPrintDialog::PrintPageRange) ? dialog->maxPage() : 0;
             QTimer::singleShot(0, dialog, &QDialog::reject);
         }
         return dialog != nullptr;
@@ -1060,6 +1064,22 @@ void tst_TablaAforo::dipstickPreviewsAtTrueSizeAndPrints()
     w.action("imprimirVarilla")->trigger();
     QVERIFY(print.done());
     QVERIFY2(title.contains("10 cm"), qPrintable(title));
+    QCOMPARE(pages, 2); // a page may be printed again alone
+
+    // The second page alone is one page, the last strips'.
+    const core::Tank tank{.length = 1.46L, .diameter = 1.2L, .heads = core::Heads::Klopper};
+    const long double step = core::dipstickStep(tank);
+    const DipstickPages sheets(tank, core::tankRows(tank), step, core::dipstickMarks(tank, step),
+                               ".");
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(sheets.paint(&writer, 2, 2));
+    }
+    QCOMPARE(bytes.data().count("/Type /Page\n") + bytes.data().count("/Type /Page\r"), 1);
 }
 
 // On a screen too small for the form, a field the focus comes to is scrolled into sight, from the

@@ -55,11 +55,15 @@ void print(QWidget *parent, const DipstickPages &pages, const QString &name)
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, name);
     QPrintDialog dialog(&printer, parent);
+    // A spoilt page printed again alone.
+    dialog.setMinMax(1, pages.pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     //: %1 says to print at true size and check the bar.
     dialog.setWindowTitle(
         QCoreApplication::translate("DipstickPrinting", "Imprimir la varilla: %1").arg(reminder()));
     if (dialog.exec() == QDialog::Accepted) {
-        pages.paint(&printer);
+        const bool range = printer.printRange() == QPrinter::PageRange;
+        pages.paint(&printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 0);
     }
 }
 
