@@ -36,6 +36,13 @@ QString volumeAxisTitle(int power)
         return QCoreApplication::translate("StrappingChart", "Volumen (litros)");
     }
 }
+// The round step after a round one: 1, 2, 5, 10...
+double nextRoundStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    return (mantissa < 1.5 ? 2 : mantissa < 3 ? 5 : 10) * power;
+}
 } // namespace
 
 // Where the plot stands in the area, the axes' steps and ends, and the unit of the volume axis.
@@ -93,6 +100,16 @@ StrappingChart::Frame StrappingChart::frameIn(const QRectF &area) const
     const double xLabel = metrics.horizontalAdvance(
         chartNumber(c.xMax, ChartScale::decimalsFor(c.xStep), m_separator));
     c.plot = area.adjusted(std::max(64.0, 24 + yLabels), 20, -std::max(12.0, xLabel / 2 + 2), -40);
+    // A narrow or low chart, a projector's, labels fewer steps: no two labels run together.
+    for (int i = 0; i < 30 && (c.xMax / c.xStep) * (xLabel + metrics.height()) > c.plot.width();
+         ++i) {
+        c.xStep = nextRoundStep(c.xStep);
+        c.xMax = ChartScale::ceilToStep(top, c.xStep);
+    }
+    for (int i = 0; i < 30 && (c.yMax / c.yStep) * metrics.height() * 1.5 > c.plot.height(); ++i) {
+        c.yStep = nextRoundStep(c.yStep);
+        c.yMax = ChartScale::ceilToStep(scaled, c.yStep);
+    }
     return c;
 }
 
@@ -141,12 +158,12 @@ void StrappingChart::paintAxes(QPainter &p, const Frame &c) const
     p.drawLine(c.plot.bottomLeft(), c.plot.topLeft());
 
     p.setFont(m_text);
-    p.drawText(QRectF(c.plot.left(), c.plot.bottom() + 20, c.plot.width(), 16), Qt::AlignCenter,
+    p.drawText(QRectF(c.area.left(), c.plot.bottom() + 20, c.area.width(), 16), Qt::AlignCenter,
                QCoreApplication::translate("StrappingChart", "Altura del líquido (cm)"));
     p.save();
     p.translate(c.area.left() + 8, c.plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-c.plot.height() / 2, -8, c.plot.height(), 16), Qt::AlignCenter,
+    p.drawText(QRectF(-c.area.height() / 2, -8, c.area.height(), 16), Qt::AlignCenter,
                volumeAxisTitle(c.yPower));
     p.restore();
 }
