@@ -64,12 +64,12 @@ long double widestSurface(const Tank &t)
     return widest;
 }
 
-// The next round step after a round one.
+} // namespace
+
 long double nextRoundStep(long double step)
 {
     return roundStepAbove(step * 1.5L);
 }
-} // namespace
 
 long double readingForVolume(const Tank &t, long double volume)
 {

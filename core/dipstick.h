@@ -48,6 +48,9 @@ long double likelyClosestMarks(const Tank &t, long double stepLitres);
 // chart's grid both step so.
 long double roundStepAbove(long double value);
 
+// The round step after a round one: 2 after 1, 5 after 2, 10 after 5.
+long double nextRoundStep(long double step);
+
 // The smallest round step (1, 2 or 5 × 10ⁿ litres) whose marks stand kClosestMarks apart or more.
 long double dipstickStep(const Tank &t);
 

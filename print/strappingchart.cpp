@@ -2,6 +2,7 @@
 #include "strappingchart.h"
 
 #include "chartscale.h"
+#include "dipstick.h"
 #include "regional.h"
 
 #include <QCoreApplication>
@@ -35,13 +36,6 @@ QString volumeAxisTitle(int power)
     default:
         return QCoreApplication::translate("StrappingChart", "Volumen (litros)");
     }
-}
-// The round step after a round one: 1, 2, 5, 10...
-double nextRoundStep(double step)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    const double mantissa = step / power;
-    return (mantissa < 1.5 ? 2 : mantissa < 3 ? 5 : 10) * power;
 }
 } // namespace
 
@@ -103,11 +97,11 @@ StrappingChart::Frame StrappingChart::frameIn(const QRectF &area) const
     // A narrow or low chart, a projector's, labels fewer steps: no two labels run together.
     for (int i = 0; i < 30 && (c.xMax / c.xStep) * (xLabel + metrics.height()) > c.plot.width();
          ++i) {
-        c.xStep = nextRoundStep(c.xStep);
+        c.xStep = double(core::nextRoundStep(c.xStep));
         c.xMax = ChartScale::ceilToStep(top, c.xStep);
     }
     for (int i = 0; i < 30 && (c.yMax / c.yStep) * metrics.height() * 1.5 > c.plot.height(); ++i) {
-        c.yStep = nextRoundStep(c.yStep);
+        c.yStep = double(core::nextRoundStep(c.yStep));
         c.yMax = ChartScale::ceilToStep(scaled, c.yStep);
     }
     return c;

@@ -19,7 +19,6 @@ public:
     // Whether to go on once `done` steps of `of` are done; now and then the window answers its
     // events.
     bool goOn(std::int64_t done, std::int64_t of);
-    bool canceled() const { return m_dialog.wasCanceled(); }
     // Whether the user still wants the work once it is done: a cancel given while its last step
     // held the window (a spreadsheet's compression) counts too.
     bool stillWanted();
