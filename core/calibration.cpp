@@ -1,0 +1,601 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calibration.h"
+
+#include "heads.h"
+#include "segmentintegrals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace core {
+
+namespace {
+
+constexpr int kMostIterations = 100;
+// A reading's own rounding, to the millimetre, is 0.29 mm of scatter: a residual is not called a
+// misreading for standing out of less.
+constexpr long double kLeastScatter = 0.0003L;
+
+struct Inverse
+{
+    long double height;
+    long double slope; // dV/dh there; 0 where the reading is held at an end of the stick
+};
+
+// The reading for a volume by Newton's steps from a reading near it, kept within a bracket.
+Inverse inverse(const Tank &t, long double volume, long double near)
+{
+    const long double top = readingRange(t);
+    if (!(top > 0) || volume <= volumeAt(t, 0)) {
+        return {0, 0};
+    }
+    if (volume >= volumeAt(t, top)) {
+        return {top, 0};
+    }
+    const long double delta = top * 1e-7L;
+    long double lo = 0, hi = top;
+    long double h = near > 0 && near < top ? near : top / 2;
+    long double slope = 0;
+    for (int i = 0; i < 100; ++i) {
+        const long double v = volumeAt(t, h);
+        (v < volume ? lo : hi) = h;
+        const long double step = h + delta <= top ? delta : -delta;
+        slope = (volumeAt(t, h + step) - v) / step;
+        long double next = slope > 0 ? h - (v - volume) / slope : (lo + hi) / 2;
+        if (!(next > lo && next < hi)) {
+            next = (lo + hi) / 2;
+        }
+        const bool done = std::fabs(next - h) < top * 1e-13L || hi - lo < top * 1e-15L;
+        h = next;
+        if (done) {
+            break;
+        }
+    }
+    return {h, slope};
+}
+
+// The unknowns as a vector, and the tank and the initial volume they describe.
+struct Model
+{
+    const CalibrationProblem &problem;
+    std::vector<Unknown> unknowns;
+    std::span<const Measurement> measurements;
+
+    Tank tankOf(const std::vector<long double> &x, long double &initial) const
+    {
+        Tank t{.length = problem.length.value_or(0),
+               .diameter = problem.diameter.value_or(0),
+               .heads = problem.heads,
+               .depth = problem.depth.value_or(-1),
+               .slope = problem.slope.value_or(0),
+               .dipPoint = problem.dipPoint.value_or(-1)};
+        initial = 0;
+        for (std::size_t j = 0; j < unknowns.size(); ++j) {
+            switch (unknowns[j]) {
+            case Unknown::Length:
+                t.length = x[j];
+                break;
+            case Unknown::Diameter:
+                t.diameter = x[j];
+                break;
+            case Unknown::Depth:
+                t.depth = x[j];
+                break;
+            case Unknown::Slope:
+                t.slope = x[j];
+                break;
+            case Unknown::DipPoint:
+                t.dipPoint = x[j];
+                break;
+            case Unknown::Initial:
+                initial = x[j];
+                break;
+            }
+        }
+        if (t.dipPoint < 0) {
+            t.dipPoint = t.length / 2;
+        }
+        return t;
+    }
+
+    // Within the ranges a tank's measures take.
+    void keepInRange(std::vector<long double> &x) const
+    {
+        long double length = problem.length.value_or(0), diameter = problem.diameter.value_or(1);
+        for (std::size_t j = 0; j < unknowns.size(); ++j) {
+            long double &v = x[j];
+            switch (unknowns[j]) {
+            case Unknown::Length:
+                v = length = std::max(v, 0.0L);
+                break;
+            case Unknown::Diameter:
+                v = diameter = std::max(v, 1e-6L);
+                break;
+            case Unknown::Slope:
+                v = std::clamp(v, -10.0L, 10.0L);
+                break;
+            case Unknown::Initial:
+                v = std::max(v, 0.0L);
+                break;
+            default:
+                break;
+            }
+        }
+        const long double most = headsKind(problem.heads).mostDepth * diameter;
+        for (std::size_t j = 0; j < unknowns.size(); ++j) {
+            if (unknowns[j] == Unknown::Depth) {
+                x[j] = std::clamp(x[j], diameter * 1e-4L, std::isfinite(most) ? most : 1e30L);
+            } else if (unknowns[j] == Unknown::DipPoint) {
+                x[j] = std::clamp(x[j], 0.0L, length);
+            }
+        }
+    }
+
+    // A small change of each unknown, for its derivatives.
+    long double nudge(Unknown u, const Tank &t) const
+    {
+        const long double size = std::max(t.length, t.diameter);
+        return u == Unknown::Slope ? 1e-4L : 1e-6L * (u == Unknown::Length ? size : t.diameter);
+    }
+
+    long double target(std::size_t i, long double initial) const
+    {
+        return measurements[i].litres / 1000 + initial;
+    }
+
+    // The readings less those the tank gives for the litres, in metres, and their squares' sum.
+    long double residuals(const std::vector<long double> &x, std::vector<long double> &r,
+                          std::vector<Inverse> *inverses = nullptr) const
+    {
+        long double initial = 0;
+        const Tank t = tankOf(x, initial);
+        r.resize(measurements.size());
+        if (inverses) {
+            inverses->resize(measurements.size());
+        }
+        long double sum = 0;
+        for (std::size_t i = 0; i < measurements.size(); ++i) {
+            const long double reading = measurements[i].heightCm / 100;
+            const Inverse found = inverse(t, target(i, initial), reading);
+            r[i] = reading - found.height;
+            sum += r[i] * r[i];
+            if (inverses) {
+                (*inverses)[i] = found;
+            }
+        }
+        return sum;
+    }
+
+    // The residuals' derivatives, row after row: through the volume at the fitted reading, as
+    // dh/dp = -(dV/dp) / (dV/dh).
+    std::vector<long double> jacobian(const std::vector<long double> &x,
+                                      const std::vector<Inverse> &inverses) const
+    {
+        const std::size_t p = unknowns.size();
+        std::vector<long double> J(measurements.size() * p, 0);
+        long double initial = 0;
+        const Tank t = tankOf(x, initial);
+        for (std::size_t i = 0; i < measurements.size(); ++i) {
+            const Inverse &found = inverses[i];
+            if (!(found.slope > 0)) {
+                continue;
+            }
+            const long double v = volumeAt(t, found.height);
+            for (std::size_t j = 0; j < p; ++j) {
+                if (unknowns[j] == Unknown::Initial) {
+                    J[i * p + j] = -1 / found.slope;
+                    continue;
+                }
+                std::vector<long double> moved = x;
+                const long double step = nudge(unknowns[j], t);
+                moved[j] += step;
+                long double ignored = 0;
+                const long double dv = (volumeAt(tankOf(moved, ignored), found.height) - v) / step;
+                J[i * p + j] = dv / found.slope;
+            }
+        }
+        return J;
+    }
+};
+
+// Solves A d = b for a small symmetric positive matrix by Cholesky, scaled to its diagonal;
+// false where a pivot shows the matrix singular.
+bool solve(std::vector<long double> A, std::vector<long double> &b, std::size_t p)
+{
+    std::vector<long double> scale(p);
+    for (std::size_t j = 0; j < p; ++j) {
+        scale[j] = A[j * p + j] > 0 ? 1 / std::sqrt(A[j * p + j]) : 1;
+    }
+    for (std::size_t i = 0; i < p; ++i) {
+        for (std::size_t j = 0; j < p; ++j) {
+            A[i * p + j] *= scale[i] * scale[j];
+        }
+        b[i] *= scale[i];
+    }
+    for (std::size_t j = 0; j < p; ++j) {
+        long double d = A[j * p + j];
+        for (std::size_t k = 0; k < j; ++k) {
+            d -= A[j * p + k] * A[j * p + k];
+        }
+        if (!(d > 1e-15L)) {
+            return false;
+        }
+        A[j * p + j] = std::sqrt(d);
+        for (std::size_t i = j + 1; i < p; ++i) {
+            long double s = A[i * p + j];
+            for (std::size_t k = 0; k < j; ++k) {
+                s -= A[i * p + k] * A[j * p + k];
+            }
+            A[i * p + j] = s / A[j * p + j];
+        }
+    }
+    for (std::size_t i = 0; i < p; ++i) {
+        for (std::size_t k = 0; k < i; ++k) {
+            b[i] -= A[i * p + k] * b[k];
+        }
+        b[i] /= A[i * p + i];
+    }
+    for (std::size_t i = p; i-- > 0;) {
+        for (std::size_t k = i + 1; k < p; ++k) {
+            b[i] -= A[k * p + i] * b[k];
+        }
+        b[i] /= A[i * p + i];
+    }
+    for (std::size_t j = 0; j < p; ++j) {
+        b[j] *= scale[j];
+    }
+    return true;
+}
+
+struct Normal
+{
+    std::vector<long double> A, g; // JtJ and Jt r
+};
+
+Normal normal(const std::vector<long double> &J, const std::vector<long double> &r, std::size_t p)
+{
+    Normal n{std::vector<long double>(p * p, 0), std::vector<long double>(p, 0)};
+    const std::size_t rows = r.size();
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (std::size_t a = 0; a < p; ++a) {
+            n.g[a] += J[i * p + a] * r[i];
+            for (std::size_t b = 0; b < p; ++b) {
+                n.A[a * p + b] += J[i * p + a] * J[i * p + b];
+            }
+        }
+    }
+    return n;
+}
+
+struct Fit
+{
+    std::vector<long double> x;
+    long double sum = std::numeric_limits<long double>::infinity();
+    bool settled = false;
+    int iterations = 0;
+};
+
+// Levenberg and Marquardt's steps: Gauss-Newton's where they lower the sum of squares, shorter
+// and nearer the gradient where they would not.
+Fit levenbergMarquardt(const Model &model, std::vector<long double> x)
+{
+    const std::size_t p = x.size();
+    std::vector<long double> r;
+    std::vector<Inverse> inverses;
+    model.keepInRange(x);
+    Fit fit{x, model.residuals(x, r, &inverses)};
+    long double lambda = 1e-3L;
+    for (int iteration = 0; iteration < kMostIterations; ++iteration) {
+        fit.iterations = iteration + 1;
+        const Normal n = normal(model.jacobian(fit.x, inverses), r, p);
+        bool better = false;
+        long double gain = 0, moved = 0;
+        while (lambda < 1e16L) {
+            std::vector<long double> A = n.A;
+            for (std::size_t j = 0; j < p; ++j) {
+                A[j * p + j] += lambda * A[j * p + j] + 1e-30L;
+            }
+            std::vector<long double> d = n.g;
+            if (solve(A, d, p)) {
+                std::vector<long double> next = fit.x;
+                for (std::size_t j = 0; j < p; ++j) {
+                    next[j] -= d[j];
+                }
+                model.keepInRange(next);
+                std::vector<long double> nr;
+                std::vector<Inverse> ni;
+                const long double sum = model.residuals(next, nr, &ni);
+                if (sum < fit.sum) {
+                    gain = fit.sum - sum;
+                    moved = 0;
+                    for (std::size_t j = 0; j < p; ++j) {
+                        moved = std::max(moved, std::fabs(next[j] - fit.x[j]) /
+                                                    (std::fabs(fit.x[j]) + 1e-3L));
+                    }
+                    fit.x = std::move(next);
+                    fit.sum = sum;
+                    r = std::move(nr);
+                    inverses = std::move(ni);
+                    lambda = std::max(lambda / 3, 1e-12L);
+                    better = true;
+                    break;
+                }
+            }
+            lambda *= 4;
+        }
+        // No step lowers the sum any more, or the last one barely moved it: the minimum.
+        if (!better || gain <= 1e-10L * fit.sum + 1e-30L || moved < 1e-10L) {
+            fit.settled = true;
+            return fit;
+        }
+    }
+    return fit;
+}
+
+// The length that best explains the litres per centimetre of a level tank of the start's
+// diameter, by least squares on each addition: its litres against the cylinder's and heads'.
+long double lengthFromAdditions(const Model &model, const Tank &start)
+{
+    Tank heads = start;
+    heads.length = 0;
+    heads.slope = 0;
+    const long double R = start.diameter / 2;
+    long double across = 0, along = 0;
+    for (std::size_t i = 1; i < model.measurements.size(); ++i) {
+        const Measurement &a = model.measurements[i - 1], &b = model.measurements[i];
+        const long double ha = std::min(a.heightCm / 100, start.diameter);
+        const long double hb = std::min(b.heightCm / 100, start.diameter);
+        const long double cylinder = segment(R, hb - R) - segment(R, ha - R);
+        const long double litres =
+            (b.litres - a.litres) / 1000 - (volumeAt(heads, hb) - volumeAt(heads, ha));
+        across += cylinder * litres;
+        along += cylinder * cylinder;
+    }
+    return along > 0 ? std::max(across / along, 0.0L) : 0;
+}
+
+std::vector<long double> startAt(const Model &model, long double diameter, long double slope)
+{
+    const std::vector<Unknown> &u = model.unknowns;
+    const CalibrationProblem &pr = model.problem;
+    Tank start{.length = pr.length.value_or(0),
+               .diameter = pr.diameter.value_or(diameter),
+               .heads = pr.heads,
+               .depth = pr.depth.value_or(-1),
+               .slope = pr.slope.value_or(slope),
+               .dipPoint = -1};
+    const HeadsKind &kind = headsKind(pr.heads);
+    if (!pr.depth && kind.depth != DepthRule::Implied) {
+        start.depth = std::min(kind.usualDepth, kind.mostDepth) * start.diameter;
+    }
+    if (!pr.length) {
+        start.length = lengthFromAdditions(model, start);
+    }
+    std::vector<long double> x(u.size(), 0);
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        switch (u[j]) {
+        case Unknown::Length:
+            x[j] = start.length;
+            break;
+        case Unknown::Diameter:
+            x[j] = start.diameter;
+            break;
+        case Unknown::Depth:
+            x[j] = start.depth;
+            break;
+        case Unknown::Slope:
+            x[j] = start.slope;
+            break;
+        case Unknown::DipPoint:
+            x[j] = start.length / 2;
+            break;
+        case Unknown::Initial:
+            x[j] = 0;
+            break;
+        }
+    }
+    if (pr.initial) {
+        // What the start's tank holds at the readings beyond what the meter says went in.
+        long double ignored = 0;
+        const Tank t = model.tankOf(x, ignored);
+        long double more = 0;
+        for (const Measurement &m : model.measurements) {
+            more += volumeAt(t, m.heightCm / 100) - m.litres / 1000;
+        }
+        x.back() = std::max(more / static_cast<long double>(model.measurements.size()), 0.0L);
+    }
+    return x;
+}
+
+// One standard uncertainty of each unknown: the fit's scatter through the inverse of JtJ; false
+// where JtJ is singular, `worst` then the unknown that has the least effect of its own.
+bool uncertainties(const Model &model, const Fit &fit, std::vector<long double> &out,
+                   std::size_t &worst)
+{
+    const std::size_t p = fit.x.size(), n = model.measurements.size();
+    std::vector<long double> r;
+    std::vector<Inverse> inverses;
+    model.residuals(fit.x, r, &inverses);
+    const Normal normalEq = normal(model.jacobian(fit.x, inverses), r, p);
+    const long double variance = fit.sum / static_cast<long double>(n - p);
+    out.assign(p, 0);
+    for (std::size_t j = 0; j < p; ++j) {
+        std::vector<long double> e(p, 0);
+        e[j] = 1;
+        if (!solve(normalEq.A, e, p)) {
+            worst = 0;
+            for (std::size_t k = 1; k < p; ++k) {
+                if (normalEq.A[k * p + k] < normalEq.A[worst * p + worst]) {
+                    worst = k;
+                }
+            }
+            return false;
+        }
+        out[j] = std::sqrt(std::max(e[j], 0.0L) * variance);
+    }
+    return true;
+}
+
+// The unknown the readings leave most open, if any is left open so wide that its value says
+// nothing: a measure uncertain by a quarter of the tank, a slope by two points, an initial volume
+// by a quarter of the capacity.
+std::optional<std::size_t> leftOpen(const Model &model, const Tank &t,
+                                    const std::vector<long double> &u)
+{
+    const long double size = std::max(t.length, t.diameter);
+    std::optional<std::size_t> worst;
+    long double widest = 1;
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        long double open = size / 4;
+        if (model.unknowns[j] == Unknown::Slope) {
+            open = 2;
+        } else if (model.unknowns[j] == Unknown::Initial) {
+            open = capacity(t) / 4;
+        }
+        if (u[j] / open > widest) {
+            widest = u[j] / open;
+            worst = j;
+        }
+    }
+    return worst;
+}
+
+void judge(const Model &model, const Fit &fit, Calibration &c)
+{
+    const std::size_t n = model.measurements.size();
+    std::vector<long double> r;
+    model.residuals(fit.x, r);
+    c.residuals.resize(n);
+    long double litresSum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Measurement &m = model.measurements[i];
+        const long double fitted = volumeAt(c.tank, m.heightCm / 100) * 1000;
+        c.residuals[i].cm = r[i] * 100;
+        c.residuals[i].litres = m.litres + c.initialLitres - fitted;
+        litresSum += c.residuals[i].litres * c.residuals[i].litres;
+    }
+    c.rmsCm = std::sqrt(fit.sum / static_cast<long double>(n)) * 100;
+    c.rmsLitres = std::sqrt(litresSum / static_cast<long double>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double others =
+            std::sqrt(std::max(fit.sum - r[i] * r[i], 0.0L) / static_cast<long double>(n - 1));
+        c.residuals[i].standsOut = std::fabs(r[i]) > 3 * std::max(others, kLeastScatter);
+    }
+}
+
+} // namespace
+
+std::vector<Unknown> unknownsOf(const CalibrationProblem &problem)
+{
+    std::vector<Unknown> u;
+    if (!problem.length) {
+        u.push_back(Unknown::Length);
+    }
+    if (!problem.diameter) {
+        u.push_back(Unknown::Diameter);
+    }
+    if (!problem.depth && headsKind(problem.heads).depth != DepthRule::Implied) {
+        u.push_back(Unknown::Depth);
+    }
+    if (!problem.slope) {
+        u.push_back(Unknown::Slope);
+    }
+    if (!problem.dipPoint && !(problem.slope && *problem.slope == 0)) {
+        u.push_back(Unknown::DipPoint);
+    }
+    if (problem.initial) {
+        u.push_back(Unknown::Initial);
+    }
+    return u;
+}
+
+std::size_t leastMeasurements(const CalibrationProblem &problem)
+{
+    return unknownsOf(problem).size() + 2;
+}
+
+long double heightForVolume(const Tank &t, long double volume, long double near)
+{
+    return inverse(t, volume, near).height;
+}
+
+Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements)
+{
+    const Model model{problem, unknownsOf(problem), measurements};
+    Calibration c;
+    long double highest = 0;
+    for (const Measurement &m : measurements) {
+        highest = std::max(highest, m.heightCm / 100);
+    }
+    const bool findsSlope = !problem.slope;
+    // Candidate diameters: the highest reading is at most the diameter (a little more, tilted);
+    // a fill that stopped short leaves it larger. The best few by their sum of squares are
+    // followed to their minimum, with a slope either way where it is unknown.
+    std::vector<std::pair<long double, std::vector<long double>>> starts;
+    const std::vector<long double> diameters =
+        problem.diameter ? std::vector<long double>{*problem.diameter}
+                         : std::vector<long double>{highest * 1.0L, highest * 1.15L, highest * 1.4L,
+                                                    highest * 2.0L};
+    for (const long double d : diameters) {
+        if (!(d > 0)) {
+            continue;
+        }
+        std::vector<long double> x = startAt(model, d, 0);
+        model.keepInRange(x);
+        std::vector<long double> r;
+        starts.emplace_back(model.residuals(x, r), std::move(x));
+    }
+    std::sort(starts.begin(), starts.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    starts.resize(std::min<std::size_t>(starts.size(), 2));
+    Fit best;
+    for (const auto &[sum, x] : starts) {
+        for (const long double slope :
+             findsSlope ? std::vector<long double>{0.5L, -0.5L} : std::vector<long double>{0}) {
+            std::vector<long double> start = x;
+            for (std::size_t j = 0; j < model.unknowns.size(); ++j) {
+                if (model.unknowns[j] == Unknown::Slope) {
+                    start[j] = slope;
+                }
+            }
+            Fit fit = levenbergMarquardt(model, start);
+            if (fit.sum < best.sum || (fit.settled && !best.settled && fit.sum <= best.sum)) {
+                best = std::move(fit);
+            }
+        }
+    }
+    if (best.x.empty()) {
+        c.outcome = FitOutcome::Undetermined;
+        c.undetermined = model.unknowns.empty() ? Unknown::Diameter : model.unknowns.front();
+        return c;
+    }
+    c.iterations = best.iterations;
+    c.tank = model.tankOf(best.x, c.initialLitres);
+    c.initialLitres *= 1000;
+    std::vector<long double> u;
+    std::size_t worst = 0;
+    bool determined = uncertainties(model, best, u, worst);
+    if (determined) {
+        if (const auto open = leftOpen(model, c.tank, u)) {
+            determined = false;
+            worst = *open;
+        }
+    }
+    for (std::size_t j = 0; j < model.unknowns.size(); ++j) {
+        const bool litres = model.unknowns[j] == Unknown::Initial;
+        c.measures.push_back(
+            {model.unknowns[j], best.x[j] * (litres ? 1000 : 1), u[j] * (litres ? 1000 : 1)});
+    }
+    judge(model, best, c);
+    if (!determined) {
+        c.outcome = FitOutcome::Undetermined;
+        c.undetermined = model.unknowns[worst];
+    } else {
+        c.outcome = best.settled ? FitOutcome::Settled : FitOutcome::Unsettled;
+    }
+    return c;
+}
+
+} // namespace core

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "measurements.h"
+#include "tank.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// A tank found from a liquid calibration: known quantities poured in, the dipstick read after
+// each. The measures not known are fitted by least squares on the readings, through the tank
+// engine's volume and its inverse.
+namespace core {
+
+// What is known of the tank: its heads, and each measure given, in the engine's units (metres,
+// percent); a measure left out is found.
+struct CalibrationProblem
+{
+    Heads heads = Heads::Hemispherical;
+    std::optional<long double> length{}, diameter{}, depth{}, slope{}, dipPoint{};
+    // The litres already in the tank before the meter counted: found too when set, else none.
+    bool initial = false;
+};
+
+enum class Unknown { Length, Diameter, Depth, Slope, DipPoint, Initial };
+
+// The measures to be found, in that order. A level tank's dip point is none of them: it does not
+// change its table; nor is the depth of heads whose shape sets it.
+std::vector<Unknown> unknownsOf(const CalibrationProblem &problem);
+
+// The fewest measurements that leave the fit something to judge its scatter by.
+std::size_t leastMeasurements(const CalibrationProblem &problem);
+
+struct FittedMeasure
+{
+    Unknown what;
+    long double value;       // metres, percent, or litres for the initial volume
+    long double uncertainty; // one standard uncertainty, from the fit's scatter
+};
+
+// A measurement against the fitted tank, measured less fitted: its reading against the reading
+// the fitted tank gives for its litres, and its litres against those the tank holds at its
+// reading.
+struct Residual
+{
+    long double cm = 0;
+    long double litres = 0;
+    bool standsOut = false; // more than three times the others' scatter: a probable misreading
+};
+
+enum class FitOutcome {
+    Settled,
+    Undetermined, // the measurements cannot tell an unknown apart (`undetermined` says which)
+    Unsettled,    // no steady tank within the steps allowed
+};
+
+struct Calibration
+{
+    FitOutcome outcome = FitOutcome::Unsettled;
+    Tank tank;
+    long double initialLitres = 0;
+    std::vector<FittedMeasure> measures;
+    std::vector<Residual> residuals; // one for each measurement
+    long double rmsCm = 0, rmsLitres = 0;
+    Unknown undetermined = Unknown::Length;
+    int iterations = 0;
+};
+
+// Fits the unknowns to at least leastMeasurements(problem) measurements, in the order they were
+// taken, their litres rising; the known measures must lie in their ranges. The start needs no
+// guess: the highest reading bounds the diameter, the litres per centimetre give the length.
+Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements);
+
+// The lowest reading, in metres, at which the tank holds `volume` cubic metres: 0 for less than
+// it holds at the zero, its reading range for more than it holds there.
+long double heightForVolume(const Tank &t, long double volume, long double near = -1);
+
+} // namespace core

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "measurements.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+// Whether the bytes are UTF-8 with no NUL: what any text file, in any language, is.
+bool isText(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0) {
+            return false;
+        }
+        const int more = c < 0x80           ? 0
+                         : (c >> 5) == 0x6  ? 1
+                         : (c >> 4) == 0xE  ? 2
+                         : (c >> 3) == 0x1E ? 3
+                                            : -1;
+        if (more < 0 || i + more >= s.size() + (more == 0 ? 1 : 0)) {
+            return false;
+        }
+        for (int k = 1; k <= more; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) {
+                return false;
+            }
+        }
+        i += std::size_t(more) + 1;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        s = s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+std::vector<std::string_view> cells(std::string_view line, char separator)
+{
+    std::vector<std::string_view> out;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == separator && !quoted) {
+            out.push_back(trimmed(line.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    out.push_back(trimmed(line.substr(start)));
+    return out;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+// A plain decimal: a sign, digits, and one separator among them; nothing else, no exponent.
+std::optional<long double> decimal(std::string_view cell, std::string_view separator)
+{
+    std::string plain;
+    std::size_t i = 0;
+    if (!cell.empty() && (cell[0] == '+' || cell[0] == '-')) {
+        plain += cell[0];
+        i = 1;
+    }
+    bool point = false, digits = false;
+    while (i < cell.size()) {
+        if (std::isdigit(static_cast<unsigned char>(cell[i]))) {
+            plain += cell[i++];
+            digits = true;
+        } else if (!point && cell[i] == '.') {
+            plain += '.';
+            point = true;
+            ++i;
+        } else if (!point && !separator.empty() && cell.substr(i, separator.size()) == separator) {
+            plain += '.';
+            point = true;
+            i += separator.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    long double value = 0;
+    const char *first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+char separatorOf(std::string_view header)
+{
+    if (header.find(';') != std::string_view::npos) {
+        return ';';
+    }
+    return header.find('\t') != std::string_view::npos ? '\t' : ',';
+}
+
+struct Reader
+{
+    std::string_view decimalSeparator;
+    char separator = ',';
+    std::size_t litresAt = 0, heightAt = 0;
+    MeasurementReading result;
+
+    void fail(MeasurementFault f, std::int64_t line, std::string_view column = {},
+              std::string_view text = {})
+    {
+        result.problem = MeasurementProblem{f, line, std::string(column), std::string(text)};
+    }
+
+    bool header(std::string_view line, std::int64_t number)
+    {
+        separator = separatorOf(line);
+        const std::vector<std::string_view> names = cells(line, separator);
+        const auto find = [&](std::string_view name) {
+            return std::size_t(std::find_if(names.begin(), names.end(),
+                                            [&](std::string_view n) { return lower(n) == name; }) -
+                               names.begin());
+        };
+        litresAt = find(kLitresColumn);
+        heightAt = find(kHeightColumn);
+        if (litresAt == names.size() || heightAt == names.size()) {
+            fail(MeasurementFault::NoColumns, number,
+                 litresAt == names.size() ? kLitresColumn : kHeightColumn);
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<long double> number(const std::vector<std::string_view> &row, std::size_t at,
+                                      std::string_view column, std::int64_t line)
+    {
+        const std::string_view cell = at < row.size() ? row[at] : std::string_view();
+        if (cell.empty()) {
+            fail(MeasurementFault::EmptyCell, line, column);
+            return std::nullopt;
+        }
+        // Where the cells are separated by commas, a comma cannot be a decimal one.
+        const std::string_view decimals = decimalSeparator == std::string_view(&separator, 1)
+                                              ? std::string_view()
+                                              : decimalSeparator;
+        const auto value = decimal(cell, decimals);
+        if (!value) {
+            fail(MeasurementFault::NotANumber, line, column, cell);
+        } else if (*value < 0) {
+            fail(MeasurementFault::Negative, line, column, cell);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    bool row(std::string_view line, std::int64_t number_)
+    {
+        const std::vector<std::string_view> row = cells(line, separator);
+        const auto litres = number(row, litresAt, kLitresColumn, number_);
+        const auto height = litres ? number(row, heightAt, kHeightColumn, number_) : std::nullopt;
+        if (!height) {
+            return false;
+        }
+        if (!result.measurements.empty()) {
+            const Measurement &before = result.measurements.back();
+            if (*litres <= before.litres) {
+                fail(MeasurementFault::LitresFall, number_, kLitresColumn, row[litresAt]);
+                return false;
+            }
+            if (*height < before.heightCm) {
+                fail(MeasurementFault::ReadingFalls, number_, kHeightColumn, row[heightAt]);
+                return false;
+            }
+        }
+        result.measurements.push_back({*litres, *height, number_});
+        return true;
+    }
+};
+
+} // namespace
+
+MeasurementReading readMeasurements(std::string_view bytes, std::string_view decimalSeparator)
+{
+    Reader reader{decimalSeparator, ',', 0, 0, {}};
+    if (std::int64_t(bytes.size()) > kMostMeasurementBytes) {
+        reader.fail(MeasurementFault::TooLarge, 0);
+        return reader.result;
+    }
+    if (!isText(bytes)) {
+        reader.fail(MeasurementFault::NotText, 0);
+        return reader.result;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    bool headerRead = false;
+    std::int64_t number = 0;
+    while (!bytes.empty()) {
+        ++number;
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (std::int64_t(line.size()) > kMostMeasurementLineBytes) {
+            reader.fail(MeasurementFault::LineTooLong, number);
+            return reader.result;
+        }
+        if (trimmed(line).empty()) {
+            continue;
+        }
+        if (!headerRead) {
+            headerRead = true;
+            if (!reader.header(line, number)) {
+                return reader.result;
+            }
+        } else if (!reader.row(line, number)) {
+            return reader.result;
+        }
+    }
+    if (!headerRead) {
+        reader.fail(MeasurementFault::NoColumns, 1, kLitresColumn);
+    }
+    return reader.result;
+}
+
+} // namespace core
