@@ -104,7 +104,8 @@ int run(int argc, char **argv)
     // The printable table is painted with fonts, which need the toolkit's display layer; no
     // display is needed for it.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && (std::strcmp(argv[1], "aforo") == 0 || std::strcmp(argv[1], "varilla") == 0)) {
+    if (argc > 1 && (std::strcmp(argv[1], "aforo") == 0 || std::strcmp(argv[1], "varilla") == 0 ||
+                     std::strcmp(argv[1], "calibrar") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -23,6 +23,17 @@ const QCommandLineOption
     kEvery(QStringLiteral("cada"),
            QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "litros entre dos marcas de la varilla")),
            QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "LITROS")));
+const QCommandLineOption kMeasurements(
+    {QStringLiteral("m"), QStringLiteral("medidas")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "fichero de la calibración, con las columnas "
+                                                "litros y altura_cm")),
+    //: The name of a value in the help: a CSV file.
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "CSV")));
+const QCommandLineOption
+    kInitial(QStringLiteral("inicial"),
+             QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "halla también los litros que ya había "
+                                                         "en el depósito antes de la primera "
+                                                         "medida")));
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
                                QString::fromUtf8(QT_TRANSLATE_NOOP("Help", "muestra esta ayuda")));
 const QCommandLineOption

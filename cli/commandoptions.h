@@ -11,6 +11,8 @@ extern const QCommandLineOption kHeight;
 extern const QCommandLineOption kOutput;
 extern const QCommandLineOption kLitres;
 extern const QCommandLineOption kEvery;
+extern const QCommandLineOption kMeasurements;
+extern const QCommandLineOption kInitial;
 extern const QCommandLineOption kHelp;
 extern const QCommandLineOption kVersion;
 

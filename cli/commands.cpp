@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include "calibrate.h"
+#include "command.h"
 #include "commandoptions.h"
 #include "help.h"
 
@@ -37,52 +39,6 @@ namespace Commands {
 
 namespace {
 
-int refuse(const QString &message)
-{
-    std::fprintf(stderr, "nivel-deposito: %s\n", message.toLocal8Bit().constData());
-    return 2;
-}
-
-// Prints one line and returns the exit status.
-int print(const QString &text)
-{
-    StandardOutput::write((text + QLatin1Char('\n')).toLocal8Bit().toStdString());
-    return StandardOutput::finish();
-}
-
-// The options of one command, read from its arguments (the command's name taken out).
-class Command
-{
-public:
-    Command(QStringList arguments, QList<QCommandLineOption> options)
-        : m_arguments(std::move(arguments)), m_options(std::move(options))
-    {
-        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        m_parser.addOptions(m_options);
-    }
-
-    // The message that refuses the arguments as a whole, or nothing.
-    QString parse()
-    {
-        if (!m_parser.parse(m_arguments)) {
-            return Options::parseRefusal(m_parser, m_arguments, m_options);
-        }
-        if (!m_parser.positionalArguments().isEmpty()) {
-            //: %1 is an argument the command does not take, as the user typed it.
-            return QCoreApplication::translate("CommandLine",
-                                               "argumento de más «%1» (nivel-deposito --help)")
-                .arg(Typing::shown(m_parser.positionalArguments().first()));
-        }
-        return {};
-    }
-    const QCommandLineParser &parser() const { return m_parser; }
-
-private:
-    QStringList m_arguments;
-    QList<QCommandLineOption> m_options;
-    QCommandLineParser m_parser;
-};
-
 using TankOptions::kDiameter;
 using TankOptions::kLength;
 using TankOptions::kStep;
@@ -91,14 +47,6 @@ using CommandOptions::kEvery;
 using CommandOptions::kHeight;
 using CommandOptions::kLitres;
 using CommandOptions::kOutput;
-
-// The options of a command: the tank's, and its own.
-QList<QCommandLineOption> tankAnd(std::initializer_list<QCommandLineOption> own)
-{
-    QList<QCommandLineOption> options = TankOptions::all();
-    options.append(own);
-    return options;
-}
 
 int volumen(const QStringList &arguments)
 {
@@ -196,42 +144,6 @@ int altura(const QStringList &arguments)
     return print(QCoreApplication::translate("CommandLine", "%1 cm").arg(height));
 }
 
-QString cannotWrite(const QString &path, const QString &reason)
-{
-    //: %1 is a file's name, %2 the reason, such as "no queda espacio en el disco" (context
-    //: Reasons) or "es una carpeta" (context Output).
-    return QCoreApplication::translate("CommandLine", "no se puede escribir «%1»: %2")
-        .arg(Typing::shownPath(path), reason);
-}
-
-// Why a file cannot be written to, or nothing.
-QString pathRefusal(const QString &path)
-{
-    if (path.contains(QChar::ReplacementCharacter)) {
-        //: %1 is the option -o (--salida), %2 the file's name as typed, with a character the
-        //: system's encoding has no letter for.
-        return QCoreApplication::translate("CommandLine",
-                                           "%1 «%2» no es un nombre válido en la codificación del "
-                                           "sistema: elija un nombre con letras de ella")
-            .arg(Options::name(kOutput), Typing::shownPath(path));
-    }
-    if (const QString why = Output::unwritable(path); !why.isEmpty()) {
-        return cannotWrite(path, why);
-    }
-    return {};
-}
-
-// Writes the bytes to the file, whole or not at all, and returns the exit status.
-int save(const QString &path, const QByteArray &bytes, QString reason)
-{
-    if (!bytes.isEmpty() && Output::save(path, bytes, reason)) {
-        return 0;
-    }
-    std::fprintf(stderr, "nivel-deposito: %s\n",
-                 cannotWrite(path, reason).toLocal8Bit().constData());
-    return 1;
-}
-
 int aforo(const QStringList &arguments)
 {
     Command command(arguments, tankAnd({kStep, kOutput}));
@@ -247,29 +159,10 @@ int aforo(const QStringList &arguments)
         return StandardOutput::finish();
     }
     const QString path = p.value(kOutput);
-    const auto endsIn = [&path](const char *suffix) {
-        return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-    };
-    if (!endsIn(".csv") && !endsIn(".pdf") && !endsIn(".xlsx")) {
-        //: %1 is the option -o (--salida), %2 the file's name as typed.
-        return refuse(QCoreApplication::translate("CommandLine",
-                                                  "%1 debe ser un fichero que termine en .csv, en "
-                                                  ".pdf o en .xlsx, no «%2»")
-                          .arg(Options::name(kOutput), Typing::shownPath(path)));
-    }
-    if (const QString why = pathRefusal(path); !why.isEmpty()) {
+    if (const QString why = tableFileRefusal(path); !why.isEmpty()) {
         return refuse(why);
     }
-    if (endsIn(".xlsx")) {
-        return save(
-            path, TableFiles::xlsx(*chosen),
-            //: Why the table's file was not written: the spreadsheet could not be made.
-            QCoreApplication::translate("CommandLine", "no se pudo componer la hoja de cálculo"));
-    }
-    return save(
-        path, endsIn(".pdf") ? TableFiles::pdf(*chosen) : TableFiles::csv(*chosen),
-        //: Why the table's file was not written: the printable table could not be made.
-        QCoreApplication::translate("CommandLine", "no se pudo componer la tabla para imprimir"));
+    return saveTable(path, *chosen);
 }
 
 // The dipstick's marks and the step of litres between them: the one asked for, or a round one
@@ -415,9 +308,9 @@ int run(const QStringList &arguments)
         //: %1 is what the user typed first, an option; the names of the commands stay as they
         //: are.
         const QString missing =
-            QCoreApplication::translate("CommandLine",
-                                        "falta la orden (volumen, aforo, altura o varilla) "
-                                        "antes de «%1»")
+            QCoreApplication::translate(
+                "CommandLine", "falta la orden (volumen, aforo, altura, varilla o calibrar) "
+                               "antes de «%1»")
                 .arg(Typing::shown(first));
         std::fprintf(stderr, "nivel-deposito: %s\n%s\n", missing.toLocal8Bit().constData(),
                      Help::usage().toLocal8Bit().constData());
@@ -435,6 +328,9 @@ int run(const QStringList &arguments)
     if (first == QLatin1String("varilla")) {
         return varilla(rest);
     }
+    if (first == QLatin1String("calibrar")) {
+        return calibrar(rest);
+    }
     if (first == QLatin1String("tabla")) {
         //: "tabla" is the command, typed as is; «Tabla de aforo» the window's title; %1 is what
         //: the user typed after the command.
@@ -445,9 +341,9 @@ int run(const QStringList &arguments)
                           .arg(Typing::shown(rest.value(1))));
     }
     //: %1 is what the user typed as a command; the names of the commands stay as they are.
-    return refuse(QCoreApplication::translate("CommandLine",
-                                              "orden desconocida «%1»: las órdenes son volumen, "
-                                              "aforo, altura y varilla (nivel-deposito --help)")
+    return refuse(QCoreApplication::translate(
+                      "CommandLine", "orden desconocida «%1»: las órdenes son volumen, "
+                                     "aforo, altura, varilla y calibrar (nivel-deposito --help)")
                       .arg(Typing::shown(first)));
 }
 

@@ -67,13 +67,26 @@ const HelpPart kParts[] = {
      "      la escala de la varilla a tamaño real, en tiras de A4 para recortar y pegar: una\n"
      "      marca cada LITROS (un paso redondo con las marcas a 3 mm o más si no se indica) y\n"
      "      los centímetros en el otro borde"),
+     "\n"},
+    //: Part of the help: the command "calibrar". Keep the command, the options, litros,
+    //: altura_cm and the indentation as they are; CSV, FICHERO and DEPÓSITO are placeholders,
+    //: named as in the help's other parts. Keep the lines within 90 columns.
+    {QT_TRANSLATE_NOOP("CommandLine",
+     "  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHERO]\n"
+     "      halla, a partir de una calibración con agua, las medidas del depósito que no se\n"
+     "      den: el fichero CSV tiene una línea por cada adición, con los litros del contador y\n"
+     "      la altura leída en las columnas litros y altura_cm; escribe en la salida estándar el\n"
+     "      depósito hallado como opciones de las demás órdenes, y en la de errores, para\n"
+     "      leerlo, cada medida con su incertidumbre y los residuos; -o guarda la tabla del\n"
+     "      depósito hallado"),
      "\n\n"},
     {nullptr, "\n"}, // the options, in three sections
     //: The help's last part: the program's exit statuses 0, 2 and 1. Keep the lines within 90
     //: columns.
     {QT_TRANSLATE_NOOP("CommandLine",
      "Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe\n"
-     "nada); 1 si la salida no pudo completarse (un fichero queda como estaba)."),
+     "nada); 1 si la salida no pudo completarse (un fichero queda como estaba) o si calibrar\n"
+     "no halló el depósito."),
      "\n"},
 };
 // clang-format on
@@ -132,7 +145,7 @@ QString options()
                    {kHeads, kDepth, kSlope, kDipPoint}) +
            QStringLiteral("\n\n") +
            section(QT_TRANSLATE_NOOP("Help", "Opciones de las órdenes:"),
-                   {kStep, kOutput, kLitres, kEvery, kHelp, kVersion}) +
+                   {kStep, kOutput, kLitres, kEvery, kMeasurements, kInitial, kHelp, kVersion}) +
            QStringLiteral("\n");
 }
 } // namespace

@@ -293,6 +293,32 @@ QString headsName(core::Heads heads)
     return QString::fromStdString(std::string(core::headsKind(heads).word));
 }
 
+std::optional<core::TankDescription> readGiven(const QCommandLineParser &parser, QString &refusal)
+{
+    Typed typed{parser};
+    const auto heads = headsFrom(parser, refusal);
+    if (!heads) {
+        return std::nullopt;
+    }
+    core::TankDescription d;
+    d.length = typed(Field::Length);
+    d.diameter = typed(Field::Diameter);
+    d.heads = *heads;
+    d.depth = typed(Field::Depth);
+    d.slope = typed(Field::Slope, true);
+    d.dipPoint = typed(Field::DipPoint);
+    std::vector<core::Problem> problems;
+    core::check(d, problems);
+    for (const core::Problem &problem : problems) {
+        // A measure left out is one to be found; the tank as a whole is judged once it is.
+        if (problem.fault != Fault::Missing && !problem.wholeTank()) {
+            refusal = worded(problem, d, typed);
+            return std::nullopt;
+        }
+    }
+    return d;
+}
+
 std::optional<core::DescribedTank> read(const QCommandLineParser &parser, QString &refusal,
                                         bool table)
 {

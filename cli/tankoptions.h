@@ -30,6 +30,10 @@ QList<QCommandLineOption> all();
 std::optional<core::DescribedTank> read(const QCommandLineParser &parser, QString &refusal,
                                         bool table = false);
 
+// The measures given, each within its range, of a tank whose other measures are to be found; or
+// in `refusal` the message that refuses the first option at fault.
+std::optional<core::TankDescription> readGiven(const QCommandLineParser &parser, QString &refusal);
+
 // The option's description in the help, in the user's language, with the heads and limits it
 // names; any option's.
 QString descriptionOf(const QCommandLineOption &option);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -13,7 +14,7 @@ namespace core {
 
 namespace {
 
-constexpr int kMostIterations = 100;
+constexpr int kMostIterations = 60;
 // A reading's own rounding, to the millimetre, is 0.29 mm of scatter: a residual is not called a
 // misreading for standing out of less.
 constexpr long double kLeastScatter = 0.0003L;
@@ -279,7 +280,8 @@ struct Fit
 
 // Levenberg and Marquardt's steps: Gauss-Newton's where they lower the sum of squares, shorter
 // and nearer the gradient where they would not.
-Fit levenbergMarquardt(const Model &model, std::vector<long double> x)
+Fit levenbergMarquardt(const Model &model, std::vector<long double> x,
+                       const std::function<bool()> &step)
 {
     const std::size_t p = x.size();
     std::vector<long double> r;
@@ -288,6 +290,9 @@ Fit levenbergMarquardt(const Model &model, std::vector<long double> x)
     Fit fit{x, model.residuals(x, r, &inverses)};
     long double lambda = 1e-3L;
     for (int iteration = 0; iteration < kMostIterations; ++iteration) {
+        if (!step()) {
+            return fit;
+        }
         fit.iterations = iteration + 1;
         const Normal n = normal(model.jacobian(fit.x, inverses), r, p);
         bool better = false;
@@ -334,26 +339,30 @@ Fit levenbergMarquardt(const Model &model, std::vector<long double> x)
     return fit;
 }
 
-// The length that best explains the litres per centimetre of a level tank of the start's
-// diameter, by least squares on each addition: its litres against the cylinder's and heads'.
+// The length that best explains how the litres grow with the readings in a level tank of the
+// start's diameter: a straight line through each reading's litres, less the heads', against its
+// cylinder's cross-section, whose slope is the length and whose intercept takes any litres the
+// meter did not count. Over the whole fill, a reading's millimetre weighs little; between two
+// readings a few millimetres apart it would be most of the difference.
 long double lengthFromAdditions(const Model &model, const Tank &start)
 {
     Tank heads = start;
     heads.length = 0;
     heads.slope = 0;
     const long double R = start.diameter / 2;
-    long double across = 0, along = 0;
-    for (std::size_t i = 1; i < model.measurements.size(); ++i) {
-        const Measurement &a = model.measurements[i - 1], &b = model.measurements[i];
-        const long double ha = std::min(a.heightCm / 100, start.diameter);
-        const long double hb = std::min(b.heightCm / 100, start.diameter);
-        const long double cylinder = segment(R, hb - R) - segment(R, ha - R);
-        const long double litres =
-            (b.litres - a.litres) / 1000 - (volumeAt(heads, hb) - volumeAt(heads, ha));
-        across += cylinder * litres;
-        along += cylinder * cylinder;
+    const auto n = static_cast<long double>(model.measurements.size());
+    long double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Measurement &m : model.measurements) {
+        const long double h = std::min(m.heightCm / 100, start.diameter);
+        const long double x = segment(R, h - R);
+        const long double y = m.litres / 1000 - volumeAt(heads, h);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
     }
-    return along > 0 ? std::max(across / along, 0.0L) : 0;
+    const long double spread = sxx - sx * sx / n;
+    return spread > 0 ? std::max((sxy - sx * sy / n) / spread, 0.0L) : 0;
 }
 
 std::vector<long double> startAt(const Model &model, long double diameter, long double slope)
@@ -372,6 +381,15 @@ std::vector<long double> startAt(const Model &model, long double diameter, long 
     }
     if (!pr.length) {
         start.length = lengthFromAdditions(model, start);
+        // A start that cannot hold the litres poured reads every later one at its top, where the
+        // readings say nothing of the length.
+        const long double poured = model.measurements.back().litres / 1000;
+        Tank level = start;
+        level.slope = 0;
+        const long double cylinder = kPi * start.diameter * start.diameter / 4;
+        if (const long double held = capacity(level); held < poured && cylinder > 0) {
+            start.length += (poured - held) / cylinder * 1.05L;
+        }
     }
     std::vector<long double> x(u.size(), 0);
     for (std::size_t j = 0; j < u.size(); ++j) {
@@ -438,9 +456,9 @@ bool uncertainties(const Model &model, const Fit &fit, std::vector<long double> 
     return true;
 }
 
-// The unknown the readings leave most open, if any is left open so wide that its value says
-// nothing: a measure uncertain by a quarter of the tank, a slope by two points, an initial volume
-// by a quarter of the capacity.
+// The unknown the readings leave most open, if any is left so open that its value says nothing
+// a table could use: a measure uncertain by a twentieth of the tank, a slope by half a point, an
+// initial volume by a tenth of the capacity.
 std::optional<std::size_t> leftOpen(const Model &model, const Tank &t,
                                     const std::vector<long double> &u)
 {
@@ -448,11 +466,11 @@ std::optional<std::size_t> leftOpen(const Model &model, const Tank &t,
     std::optional<std::size_t> worst;
     long double widest = 1;
     for (std::size_t j = 0; j < u.size(); ++j) {
-        long double open = size / 4;
+        long double open = size / 20;
         if (model.unknowns[j] == Unknown::Slope) {
-            open = 2;
+            open = 0.5L;
         } else if (model.unknowns[j] == Unknown::Initial) {
-            open = capacity(t) / 4;
+            open = capacity(t) / 10;
         }
         if (u[j] / open > widest) {
             widest = u[j] / open;
@@ -516,12 +534,58 @@ std::size_t leastMeasurements(const CalibrationProblem &problem)
     return unknownsOf(problem).size() + 2;
 }
 
+int decimalsOf(Unknown u)
+{
+    switch (u) {
+    case Unknown::Length:
+    case Unknown::DipPoint:
+        return 3;
+    case Unknown::Initial:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+long double typedValue(Unknown u, long double engineValue)
+{
+    return u == Unknown::Diameter || u == Unknown::Depth ? engineValue * 100 : engineValue;
+}
+
+TankDescription fittedDescription(const Calibration &c, const CalibrationProblem &problem,
+                                  long double stepCm)
+{
+    const auto rounded = [](Unknown u, long double engineValue) {
+        const long double scale = std::pow(10.0L, decimalsOf(u));
+        return Typed{std::round(typedValue(u, engineValue) * scale) / scale, std::nullopt};
+    };
+    const auto given = [](long double v) { return Typed{v, std::nullopt}; };
+    TankDescription d;
+    d.heads = problem.heads;
+    d.length = problem.length ? given(*problem.length) : rounded(Unknown::Length, c.tank.length);
+    d.diameter = problem.diameter ? given(*problem.diameter * 100)
+                                  : rounded(Unknown::Diameter, c.tank.diameter);
+    if (headsKind(problem.heads).depth != DepthRule::Implied) {
+        d.depth =
+            problem.depth ? given(*problem.depth * 100) : rounded(Unknown::Depth, c.tank.depth);
+    }
+    d.slope = problem.slope ? given(*problem.slope) : rounded(Unknown::Slope, c.tank.slope);
+    if (d.slope->value != 0 || problem.dipPoint) {
+        d.dipPoint = problem.dipPoint ? given(*problem.dipPoint)
+                                      : rounded(Unknown::DipPoint, c.tank.dipPoint);
+        d.dipPoint->value = std::min(d.dipPoint->value, d.length->value);
+    }
+    d.step = Typed{stepCm, std::nullopt};
+    return d;
+}
+
 long double heightForVolume(const Tank &t, long double volume, long double near)
 {
     return inverse(t, volume, near).height;
 }
 
-Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements)
+Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements,
+                      const Progress &progress)
 {
     const Model model{problem, unknownsOf(problem), measurements};
     Calibration c;
@@ -551,20 +615,36 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
               [](const auto &a, const auto &b) { return a.first < b.first; });
     starts.resize(std::min<std::size_t>(starts.size(), 2));
     Fit best;
+    const std::vector<long double> slopes =
+        findsSlope ? std::vector<long double>{0.5L, -0.5L} : std::vector<long double>{0};
+    const auto steps = std::int64_t(starts.size() * slopes.size()) * kMostIterations;
+    std::int64_t done = 0;
+    bool stopped = false;
+    const auto step = [&] {
+        stopped = stopped || (progress && !progress(++done, steps));
+        return !stopped;
+    };
     for (const auto &[sum, x] : starts) {
-        for (const long double slope :
-             findsSlope ? std::vector<long double>{0.5L, -0.5L} : std::vector<long double>{0}) {
+        for (const long double slope : slopes) {
             std::vector<long double> start = x;
             for (std::size_t j = 0; j < model.unknowns.size(); ++j) {
                 if (model.unknowns[j] == Unknown::Slope) {
                     start[j] = slope;
                 }
             }
-            Fit fit = levenbergMarquardt(model, start);
+            Fit fit = levenbergMarquardt(model, start, step);
+            if (stopped) {
+                c.outcome = FitOutcome::Stopped;
+                return c;
+            }
             if (fit.sum < best.sum || (fit.settled && !best.settled && fit.sum <= best.sum)) {
                 best = std::move(fit);
             }
         }
+    }
+    if (!best.x.empty() && !std::isfinite(best.sum)) {
+        c.outcome = FitOutcome::Unsettled;
+        return c;
     }
     if (best.x.empty()) {
         c.outcome = FitOutcome::Undetermined;

@@ -3,6 +3,8 @@
 
 #include "measurements.h"
 #include "tank.h"
+#include "tankdescription.h"
+#include "tanktable.h"
 
 #include <optional>
 #include <span>
@@ -53,6 +55,7 @@ enum class FitOutcome {
     Settled,
     Undetermined, // the measurements cannot tell an unknown apart (`undetermined` says which)
     Unsettled,    // no steady tank within the steps allowed
+    Stopped,      // the progress said to stop
 };
 
 struct Calibration
@@ -70,7 +73,22 @@ struct Calibration
 // Fits the unknowns to at least leastMeasurements(problem) measurements, in the order they were
 // taken, their litres rising; the known measures must lie in their ranges. The start needs no
 // guess: the highest reading bounds the diameter, the litres per centimetre give the length.
-Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements);
+// `progress`, when given, is told of each step of the fit and may stop it.
+Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements,
+                      const Progress &progress = {});
+
+// How many decimals a fitted measure is written with, in the units a person types it in (metres,
+// centimetres, percent, litres): to the millimetre along the tank, the tenth of a millimetre
+// across it.
+int decimalsOf(Unknown u);
+
+// The fitted tank as a person types it, each measure rounded as decimalsOf says, the dip point
+// within the rounded length; the known ones as given; a table every `stepCm`.
+TankDescription fittedDescription(const Calibration &c, const CalibrationProblem &problem,
+                                  long double stepCm = 1);
+
+// A fitted measure in the units a person types it in.
+long double typedValue(Unknown u, long double engineValue);
 
 // The lowest reading, in metres, at which the tank holds `volume` cubic metres: 0 for less than
 // it holds at the zero, its reading range for more than it holds there.

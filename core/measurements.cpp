@@ -37,7 +37,7 @@ bool isText(std::string_view s)
     return true;
 }
 
-std::string_view trimmed(std::string_view s)
+std::string_view unblanked(std::string_view s)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!s.empty() && blank(s.front())) {
@@ -46,26 +46,40 @@ std::string_view trimmed(std::string_view s)
     while (!s.empty() && blank(s.back())) {
         s.remove_suffix(1);
     }
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
-        s = s.substr(1, s.size() - 2);
-    }
     return s;
 }
 
-std::vector<std::string_view> cells(std::string_view line, char separator)
+// A cell as written, without its blanks and quotes, and whether it was quoted: a spreadsheet
+// quotes a number whose decimal comma would split it.
+struct Cell
 {
-    std::vector<std::string_view> out;
+    std::string_view text;
+    bool quoted = false;
+};
+
+Cell cellOf(std::string_view s)
+{
+    s = unblanked(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        return {unblanked(s.substr(1, s.size() - 2)), true};
+    }
+    return {s, false};
+}
+
+std::vector<Cell> cells(std::string_view line, char separator)
+{
+    std::vector<Cell> out;
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"') {
             quoted = !quoted;
         } else if (line[i] == separator && !quoted) {
-            out.push_back(trimmed(line.substr(start, i - start)));
+            out.push_back(cellOf(line.substr(start, i - start)));
             start = i + 1;
         }
     }
-    out.push_back(trimmed(line.substr(start)));
+    out.push_back(cellOf(line.substr(start)));
     return out;
 }
 
@@ -77,8 +91,10 @@ std::string lower(std::string_view s)
     return out;
 }
 
-// A plain decimal: a sign, digits, and one separator among them; nothing else, no exponent.
-std::optional<long double> decimal(std::string_view cell, std::string_view separator)
+// A plain decimal: a sign, digits, and one separator among them (a full stop or one of
+// `separators`); nothing else, no exponent.
+std::optional<long double> decimal(std::string_view cell,
+                                   const std::vector<std::string_view> &separators)
 {
     std::string plain;
     std::size_t i = 0;
@@ -91,17 +107,20 @@ std::optional<long double> decimal(std::string_view cell, std::string_view separ
         if (std::isdigit(static_cast<unsigned char>(cell[i]))) {
             plain += cell[i++];
             digits = true;
-        } else if (!point && cell[i] == '.') {
-            plain += '.';
-            point = true;
-            ++i;
-        } else if (!point && !separator.empty() && cell.substr(i, separator.size()) == separator) {
-            plain += '.';
-            point = true;
-            i += separator.size();
-        } else {
+            continue;
+        }
+        std::size_t length = cell[i] == '.' ? 1 : 0;
+        for (const std::string_view s : separators) {
+            if (length == 0 && !s.empty() && cell.substr(i, s.size()) == s) {
+                length = s.size();
+            }
+        }
+        if (point || length == 0) {
             return std::nullopt;
         }
+        plain += '.';
+        point = true;
+        i += length;
     }
     if (!digits) {
         return std::nullopt;
@@ -139,10 +158,10 @@ struct Reader
     bool header(std::string_view line, std::int64_t number)
     {
         separator = separatorOf(line);
-        const std::vector<std::string_view> names = cells(line, separator);
+        const std::vector<Cell> names = cells(line, separator);
         const auto find = [&](std::string_view name) {
             return std::size_t(std::find_if(names.begin(), names.end(),
-                                            [&](std::string_view n) { return lower(n) == name; }) -
+                                            [&](const Cell &n) { return lower(n.text) == name; }) -
                                names.begin());
         };
         litresAt = find(kLitresColumn);
@@ -155,18 +174,24 @@ struct Reader
         return true;
     }
 
-    std::optional<long double> number(const std::vector<std::string_view> &row, std::size_t at,
+    std::optional<long double> number(const std::vector<Cell> &row, std::size_t at,
                                       std::string_view column, std::int64_t line)
     {
-        const std::string_view cell = at < row.size() ? row[at] : std::string_view();
+        const Cell whole = at < row.size() ? row[at] : Cell{};
+        const std::string_view cell = whole.text;
         if (cell.empty()) {
             fail(MeasurementFault::EmptyCell, line, column);
             return std::nullopt;
         }
-        // Where the cells are separated by commas, a comma cannot be a decimal one.
-        const std::string_view decimals = decimalSeparator == std::string_view(&separator, 1)
-                                              ? std::string_view()
-                                              : decimalSeparator;
+        // A comma is a decimal one wherever it does not separate the cells, as a spreadsheet
+        // of a language that writes decimal commas saves them.
+        std::vector<std::string_view> decimals;
+        if (separator != ',' || whole.quoted) {
+            decimals.emplace_back(",");
+        }
+        if (decimalSeparator != std::string_view(&separator, 1)) {
+            decimals.push_back(decimalSeparator);
+        }
         const auto value = decimal(cell, decimals);
         if (!value) {
             fail(MeasurementFault::NotANumber, line, column, cell);
@@ -179,7 +204,7 @@ struct Reader
 
     bool row(std::string_view line, std::int64_t number_)
     {
-        const std::vector<std::string_view> row = cells(line, separator);
+        const std::vector<Cell> row = cells(line, separator);
         const auto litres = number(row, litresAt, kLitresColumn, number_);
         const auto height = litres ? number(row, heightAt, kHeightColumn, number_) : std::nullopt;
         if (!height) {
@@ -188,13 +213,17 @@ struct Reader
         if (!result.measurements.empty()) {
             const Measurement &before = result.measurements.back();
             if (*litres <= before.litres) {
-                fail(MeasurementFault::LitresFall, number_, kLitresColumn, row[litresAt]);
+                fail(MeasurementFault::LitresFall, number_, kLitresColumn, row[litresAt].text);
                 return false;
             }
             if (*height < before.heightCm) {
-                fail(MeasurementFault::ReadingFalls, number_, kHeightColumn, row[heightAt]);
+                fail(MeasurementFault::ReadingFalls, number_, kHeightColumn, row[heightAt].text);
                 return false;
             }
+        }
+        if (std::int64_t(result.measurements.size()) == kMostMeasurements) {
+            fail(MeasurementFault::TooMany, number_);
+            return false;
         }
         result.measurements.push_back({*litres, *height, number_});
         return true;
@@ -228,7 +257,7 @@ MeasurementReading readMeasurements(std::string_view bytes, std::string_view dec
             reader.fail(MeasurementFault::LineTooLong, number);
             return reader.result;
         }
-        if (trimmed(line).empty()) {
+        if (unblanked(line).empty()) {
             continue;
         }
         if (!headerRead) {

@@ -15,6 +15,8 @@ namespace core {
 // The largest file read, and its longest line: a calibration has a few hundred readings.
 constexpr std::int64_t kMostMeasurementBytes = 1 << 20;
 constexpr std::int64_t kMostMeasurementLineBytes = 1000;
+// The most readings a fit takes: each costs every step of the fit a dozen volumes.
+constexpr std::int64_t kMostMeasurements = 1000;
 
 // One reading: the litres the meter had put in, and the dipstick's reading, in centimetres.
 struct Measurement
@@ -28,6 +30,7 @@ enum class MeasurementFault {
     NotText,      // a NUL byte or no UTF-8
     TooLarge,     // more than kMostMeasurementBytes
     LineTooLong,  // a line of more than kMostMeasurementLineBytes
+    TooMany,      // more than kMostMeasurements readings (line: the first one too many)
     NoColumns,    // the header lacks "litros" or "altura_cm" (column: the one missing)
     EmptyCell,    // a cell of the two columns left empty, or a line too short for it
     NotANumber,   // a word, NaN, an exponent... where a number goes
@@ -55,8 +58,8 @@ inline constexpr std::string_view kLitresColumn = "litros";
 inline constexpr std::string_view kHeightColumn = "altura_cm";
 
 // Reads the measurements. Cells are separated by semicolons, tabs or commas, whichever the
-// header uses; numbers take a full stop or `decimalSeparator` (where it is not the cells'
-// separator). A byte-order mark, CRLF lines, quoted cells and blank lines are welcome.
+// header uses; numbers take a full stop, `decimalSeparator` or a comma, where it is not the
+// cells' separator. A byte-order mark, CRLF lines, quoted cells and blank lines are welcome.
 MeasurementReading readMeasurements(std::string_view bytes, std::string_view decimalSeparator);
 
 } // namespace core

@@ -123,7 +123,24 @@ void StrappingChart::paint(QPainter &p, const QRectF &area, std::optional<Marked
     const Frame f = frameIn(area);
     paintAxes(p, f);
     paintCurve(p, f);
+    paintMeasured(p, f);
     paintMarks(p, f, marked);
+}
+
+void StrappingChart::paintMeasured(QPainter &p, const Frame &f) const
+{
+    if (m_measured.empty()) {
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kMark, 1));
+    p.setBrush(Qt::NoBrush);
+    const double radius = std::clamp(f.plot.width() / 160, 1.5, 3.0);
+    for (const core::Measurement &m : m_measured) {
+        p.drawEllipse(f.at(double(m.heightCm), double(m.litres)), radius, radius);
+    }
+    p.restore();
 }
 
 void StrappingChart::paintAxes(QPainter &p, const Frame &c) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "measurements.h"
 #include "tanktable.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -31,6 +33,9 @@ public:
         QColor colour;
     };
 
+    // Readings taken in the tank, drawn as rings over the curve: a calibration's.
+    void setMeasured(std::vector<core::Measurement> measured) { m_measured = std::move(measured); }
+
     // Paints the chart in `area`, in the painter's units: points on a page, pixels on a screen;
     // with a marked reading, its point, its lines to the axes and its row's height and litres.
     void paint(QPainter &p, const QRectF &area, std::optional<Marked> marked = {}) const;
@@ -48,6 +53,7 @@ private:
     void paintAxes(QPainter &p, const Frame &f) const;
     void paintCurve(QPainter &p, const Frame &f) const;
     void paintMarks(QPainter &p, const Frame &f, const std::optional<Marked> &marked) const;
+    void paintMeasured(QPainter &p, const Frame &f) const;
     void paintMarked(QPainter &p, const Frame &f, const Marked &marked, const QRectF &label) const;
     QString markedLabel(std::int64_t hundredths) const;
     void paintLabel(QPainter &p, const QRectF &place, const QString &label) const;
@@ -57,4 +63,5 @@ private:
     QString m_separator;
     QFont m_text, m_small;
     QColor m_ink, m_paper;
+    std::vector<core::Measurement> m_measured;
 };

@@ -168,7 +168,9 @@ void StrappingPages::paintFirstPage(QPainter &p, const Layout &l) const
     const double height = std::min(width * 0.8, l.page.height() - y - kFooterHeight - 12);
     const core::RowSource source{m_sheet.topHundredths, m_sheet.capacityLitres, m_sheet.litresAt,
                                  m_sheet.litresText};
-    StrappingChart(source, m_separator, l.text, l.small).paint(p, QRectF(0, y, width, height));
+    StrappingChart chart(source, m_separator, l.text, l.small);
+    chart.setMeasured(m_sheet.measured);
+    chart.paint(p, QRectF(0, y, width, height));
 }
 
 void StrappingPages::paintTablePage(QPainter &p, const Layout &l, int tablePage) const

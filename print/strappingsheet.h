@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "measurements.h"
 #include "tank.h"
 #include "tanktable.h"
 
@@ -26,6 +27,8 @@ struct StrappingSheet
     // The litres at a reading, and as the table writes them.
     std::function<long double(std::int64_t hundredths)> litresAt;
     std::function<std::string(long double litres)> litresText;
+    // Readings taken in the tank, drawn on the curve: a calibration's, its litres the tank's.
+    std::vector<core::Measurement> measured{};
 };
 
 // The window's own tank: its figures to the last digit, as the window shows them. With

@@ -35,11 +35,21 @@ std::optional<StrappingSheet> sheet(const core::DescribedTank &t, const core::Pr
                : tankSheet(t.tank, core::tableRows(t), t.stepHundredths, separator, progress);
 }
 
-std::optional<StrappingPages> pages(const core::DescribedTank &t, const core::Progress &progress)
+std::optional<StrappingPages> pages(const core::DescribedTank &t, const core::Progress &progress,
+                                    const std::vector<core::Measurement> &measured)
 {
     auto made = sheet(t, progress);
     if (!made) {
         return std::nullopt;
+    }
+    made->measured = measured;
+    if (!measured.empty()) {
+        //: Below the tank's figures on the printed table's first page; %n is how many readings
+        //: of the calibration its curve shows as rings.
+        made->figures << QCoreApplication::translate("TableFiles",
+                                                     "Los círculos de la curva son las %n medidas "
+                                                     "de la calibración",
+                                                     nullptr, int(measured.size()));
     }
     return StrappingPages(std::move(*made), Regional::decimalSeparator());
 }
@@ -62,10 +72,11 @@ QByteArray csv(const core::DescribedTank &t, const core::Progress &progress)
     return whole ? out : QByteArray();
 }
 
-QByteArray pdf(const core::DescribedTank &t, const core::Progress &progress)
+QByteArray pdf(const core::DescribedTank &t, const core::Progress &progress,
+               const std::vector<core::Measurement> &measured)
 {
     // The rows are made, then the pages painted: each half of the work.
-    const auto made = pages(t, core::share(progress, 0, 2));
+    const auto made = pages(t, core::share(progress, 0, 2), measured);
     return made ? made->pdf(StrappingPages::a4(), core::share(progress, 1, 2)) : QByteArray();
 }
 

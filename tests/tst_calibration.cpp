@@ -331,6 +331,9 @@ void tst_Calibration::readsMeasurementFiles_data()
         << "," << 2 << 500.0 << 20.0;
     QTest::newRow("full stops where the locale writes commas")
         << QByteArray("altura_cm;litros\n12.3;250.5\n\n20.1;500\n") << "," << 2 << 500.0 << 20.1;
+    QTest::newRow("a Spanish spreadsheet's commas, its decimal commas quoted")
+        << QByteArray("Litros,Altura_cm\r\n250,\"12,3\"\r\n\"500,5\",20\r\n") << "," << 2 << 500.5
+        << 20.0;
     QTest::newRow("tabs, quoted cells and other columns")
         << QByteArray("fecha\t\"litros\"\taltura_cm\n\"1/3\"\t\"250\"\t12\n") << "." << 1 << 250.0
         << 12.0;
@@ -367,6 +370,11 @@ void tst_Calibration::refusesMeasurementFiles_data()
                                << "";
     QTest::newRow("too large") << QByteArray(core::kMostMeasurementBytes + 1, 'x')
                                << int(F::TooLarge) << 0 << "";
+    QByteArray many = head;
+    for (int i = 1; i <= core::kMostMeasurements + 1; ++i) {
+        many += QByteArray::number(i) + ";" + QByteArray::number(i) + "\n";
+    }
+    QTest::newRow("too many readings") << many << int(F::TooMany) << 1002 << "";
     QTest::newRow("a line of a megabyte")
         << head + QByteArray(900000, '1') << int(F::LineTooLong) << 2 << "";
     QTest::newRow("no litres column")

@@ -483,14 +483,15 @@ void tst_CommandLine::helpListsEveryOptionFromItsDeclaration()
             QVERIFY2(m.capturedLength(3) >= 2, qPrintable(line));
         }
     }
-    QCOMPARE(options, 13);
+    QCOMPARE(options, 15);
     for (const core::HeadsKind &kind : core::allHeads()) {
         QVERIFY2(help.out.contains(QString::fromUtf8(kind.word.data(), kind.word.size())),
                  kind.label);
     }
     for (const char *option :
          {"--longitud", "--diametro", "--altura", "--fondos", "--profundidad", "--inclinacion",
-          "--punto", "--paso", "--salida", "--volumen", "--cada", "--help", "--version"}) {
+          "--punto", "--paso", "--salida", "--volumen", "--cada", "--medidas", "--inicial", "--help",
+          "--version"}) {
         QCOMPARE(help.out.count(QString(" %1 ").arg(option)) +
                      help.out.count(QString(" %1\n").arg(option)),
                  1);
@@ -516,7 +517,7 @@ void tst_CommandLine::optionsWithoutACommandAreRefused()
     const QStringList lines = r.err.split('\n');
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[0].startsWith(
-                 "nivel-deposito: falta la orden (volumen, aforo, altura o varilla) antes "
+                 "nivel-deposito: falta la orden (volumen, aforo, altura, varilla o calibrar) antes "
                  "de «" +
                  args.first() + "»"),
              qPrintable(r.err));

@@ -181,6 +181,7 @@ class tst_Output : public QObject
 private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void calibrationsTableOnAFullDisk();
     void spreadsheetWithNoRoomForItsWorkSaysWhyOnce();
     void printToAFileOnAFullDisk_data();
     void printToAFileOnAFullDisk();
@@ -249,6 +250,31 @@ void tst_Output::fullDiskKeepsTheOldFile()
         QCOMPARE(contents(path), old);
     }
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
+}
+
+// calibrar -o: the tank found is said on standard output, and its table that does not fit leaves
+// the old file byte for byte.
+void tst_Output::calibrationsTableOnAFullDisk()
+{
+    const SmallDisk disk(m_dir.filePath("disco"));
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    const QString path = disk.filePath("tabla.pdf");
+    const QByteArray old = "el fichero de antes\n";
+    QVERIFY(write(path, old));
+    QVERIFY(disk.leaveFree(4 * 1024));
+    const Run r =
+        run({"calibrar", "-m", ND_SOURCE "/tests/calibration/klopper-3.05m-190cm-i1.5-punto2.5.csv",
+             "-f", "klopper", "--punto", "2.5", "-o", path});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.startsWith("-l 3.0"));
+    QVERIFY2(
+        r.err.endsWith(QString("nivel-deposito: no se puede escribir «%1»: %2\n")
+                           .arg(path.right(40).prepend(path.size() > 40 ? "…" : ""), kNoSpace)),
+        qPrintable(r.err));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", "tabla.pdf"}));
 }
 
 // The spreadsheet is made in a folder for work first: with no room there, the user reads one line
@@ -505,6 +531,10 @@ void tst_Output::lostStandardOutputIsAFailure_data()
     const QStringList commands[] = {{"volumen", "-l", "1", "-d", "140", "-a", "70"},
                                     {"aforo", "-l", "1", "-d", "140"},
                                     {"altura", "-l", "1", "-d", "140", "-v", "2000"},
+                                    {"calibrar", "-m",
+                                     ND_SOURCE "/tests/calibration/"
+                                               "klopper-3.05m-190cm-i1.5-punto2.5.csv",
+                                     "-f", "klopper", "--punto", "2.5"},
                                     {"--help"},
                                     {"--version"}};
     for (const QStringList &command : commands) {

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrar el depósito</source>
+        <translation>Calibra el dipòsit</translation>
+    </message>
+    <message>
+        <source>Pegue las medidas de una calibración con agua, copiadas de una hoja de cálculo, o ábralas de un fichero CSV: una línea con los nombres de las columnas, entre ellas litros y altura_cm, y una línea por cada adición, con los litros que marca el contador y la altura que marca la varilla.</source>
+        <translation>Enganxeu les mesures d&apos;un calibratge amb aigua, copiades d&apos;un full de càlcul, o obriu-les d&apos;un fitxer CSV: una línia amb els noms de les columnes, entre les quals litros i altura_cm, i una línia per cada addició, amb els litres que marca el comptador i l&apos;altura que marca la vareta.</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir fichero…</source>
+        <translation>&amp;Obre un fitxer…</translation>
+    </message>
+    <message>
+        <source>Medidas que se conocen (fondos %1, los de la ventana)</source>
+        <extracomment>%1 is the heads&apos; name, as &quot;Klöpper (DIN 28011)&quot;.</extracomment>
+        <translation>Mesures que es coneixen (fons %1, els de la finestra)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitud: %1</source>
+        <translation>&amp;Longitud: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro: %1</source>
+        <translation>&amp;Diàmetre: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad de los fondos: %1</source>
+        <translation>&amp;Profunditat dels fons: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación: %1</source>
+        <translation>&amp;Inclinació: %1</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida: %1</source>
+        <translation>Punt de &amp;mesura: %1</translation>
+    </message>
+    <message>
+        <source>Resultado de la calibración</source>
+        <translation>Resultat del calibratge</translation>
+    </message>
+    <message>
+        <source>&amp;Resultado:</source>
+        <translation>&amp;Resultat:</translation>
+    </message>
+    <message>
+        <source>Abrir las medidas</source>
+        <translation>Obre les mesures</translation>
+    </message>
+    <message>
+        <source>Medidas CSV (*.csv *.txt);;Todos (*)</source>
+        <translation>Mesures CSV (*.csv *.txt);;Tots (*)</translation>
+    </message>
+    <message>
+        <source>No se pueden usar las medidas de «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why its measurements were refused.</extracomment>
+        <translation>No es poden utilitzar les mesures de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Calculando el depósito…</source>
+        <translation>S&apos;està calculant el dipòsit…</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>Calc&amp;ula</translation>
+    </message>
+    <message>
+        <source>Poner en el &amp;formulario</source>
+        <translation>Posa-ho al &amp;formulari</translation>
+    </message>
+    <message>
+        <source>Ya había líquido antes de la primera medida: hallar también ese volumen i&amp;nicial</source>
+        <translation>Ja hi havia líquid abans de la primera mesura: trobar també aquest volum i&amp;nicial</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationReport</name>
+    <message>
+        <source>litros</source>
+        <extracomment>The unit of litres after a number, as in &quot;180,0 litros&quot;.</extracomment>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: %1 is the number. Spanish leaves a blank before the sign.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>diámetro</source>
+        <translation>diàmetre</translation>
+    </message>
+    <message>
+        <source>profundidad de los fondos</source>
+        <translation>profunditat dels fons</translation>
+    </message>
+    <message>
+        <source>inclinación</source>
+        <translation>inclinació</translation>
+    </message>
+    <message>
+        <source>punto de medida</source>
+        <translation>punt de mesura</translation>
+    </message>
+    <message>
+        <source>volumen inicial</source>
+        <translation>volum inicial</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <extracomment>A measure found and its standard uncertainty: %1 the value, %2 the uncertainty, each followed by its unit, as &quot;3,046 m ± 0,003 m&quot;.</extracomment>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>La línea %1 se aparta %2 cm del depósito hallado, más de tres veces lo que se apartan las demás: probablemente se leyó o se anotó mal.</source>
+        <extracomment>%1 is a line of the measurements&apos; file, %2 centimetres (with a sign) by which its reading differs from the fitted tank&apos;s.</extracomment>
+        <translation>La línia %1 s&apos;aparta %2 cm del dipòsit trobat, més de tres vegades el que s&apos;aparten les altres: probablement es va llegir o anotar malament.</translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
+        <translation>Residus, el que s&apos;ha mesurat menys el que dona el dipòsit trobat:</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>línia</translation>
+    </message>
+    <message>
+        <source>altura (cm)</source>
+        <translation>altura (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (cm)</source>
+        <translation>residu (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (litros)</source>
+        <translation>residu (litres)</translation>
+    </message>
+    <message>
+        <source>Media cuadrática de los residuos: %1 cm, %2 litros.</source>
+        <extracomment>%1 in centimetres, %2 in litres: the residuals&apos; root mean square.</extracomment>
+        <translation>Mitjana quadràtica dels residus: %1 cm, %2 litres.</translation>
+    </message>
+    <message>
+        <source>las medidas no bastan para hallar la medida «%1»: valores muy distintos de ella las explican igual de bien; indíquela si la conoce, o indique otra medida que se conozca</source>
+        <extracomment>%1 is a measure&apos;s name, as &quot;la inclinación&quot; without its article: &quot;inclinación&quot;.</extracomment>
+        <translation>les mesures no basten per trobar la mesura «%1»: valors molt diferents d&apos;aquesta les expliquen igual de bé; indiqueu-la si la coneixeu, o indiqueu una altra mesura que es conegui</translation>
+    </message>
+    <message numerus="yes">
+        <source>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</source>
+        <extracomment>%n is the fewest measurements needed (the measures to find and two); %1 how many there are.</extracomment>
+        <translation>
+            <numerusform>cal almenys %n mesura per trobar el que no es coneix del dipòsit, i n&apos;hi ha %1</numerusform>
+            <numerusform>calen almenys %n mesures per trobar el que no es coneix del dipòsit, i n&apos;hi ha %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Dipòsit trobat a partir de %n lectura, cada mesura amb la seva incertesa típica:</numerusform>
+            <numerusform>Dipòsit trobat a partir de %n lectures, cada mesura amb la seva incertesa típica:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
+        <extracomment>%1 is how many steps the fit took.</extracomment>
+        <translation>l&apos;ajust no ha arribat a un dipòsit estable després de %1 passos: reviseu les lectures, o indiqueu alguna mesura del dipòsit que es conegui</translation>
+    </message>
+</context>
+<context>
     <name>ColumnNames</name>
     <message>
         <source>Altura (cm)</source>
@@ -68,13 +247,6 @@ dipòsit. Les altres ordres treballen sense pantalla:</translation>
       l&apos;escala de la vareta a mida real, en tires d&apos;A4 per retallar i enganxar: una
       marca cada LITRES (un pas rodó amb les marques a 3 mm o més si no s&apos;indica) i
       els centímetres a l&apos;altra vora</translation>
-    </message>
-    <message>
-        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
-        <translation>Estat de sortida: 0 si l&apos;ordre s&apos;ha complert; 2 si els arguments no són vàlids (no
-s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer queda com estava).</translation>
     </message>
     <message>
         <source>argumento de más «%1» (nivel-deposito --help)</source>
@@ -155,19 +327,9 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <translation>no s&apos;ha pogut compondre la vareta per imprimir</translation>
     </message>
     <message>
-        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
-        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
-        <translation>falta l&apos;ordre (volumen, aforo, altura o varilla) abans de «%1»</translation>
-    </message>
-    <message>
         <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
         <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
         <translation>l&apos;ordre tabla obre la finestra «Taula d&apos;aforament» i no admet opcions: el dipòsit s&apos;escriu a la finestra, no «%1»</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
-        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
-        <translation>ordre desconeguda «%1»: les ordres són volumen, aforo, altura i varilla (nivel-deposito --help)</translation>
     </message>
     <message>
         <source>%1 debe ser un fichero que termine en .csv, en .pdf o en .xlsx, no «%2»</source>
@@ -201,6 +363,56 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
         <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
         <translation>la vareta d&apos;aquest dipòsit llegeix %1 cm: no hi caben dues marques a 3 mm o més (amb %2, a 1 mm o més)</translation>
+    </message>
+    <message>
+        <source>falta la opción %1: el fichero CSV de las medidas, con las columnas litros y altura_cm</source>
+        <extracomment>%1 is the option -m (--medidas); litros and altura_cm are the columns&apos; names.</extracomment>
+        <translation>falta l&apos;opció %1: el fitxer CSV de les mesures, amb les columnes litros i altura_cm</translation>
+    </message>
+    <message>
+        <source>las medidas de «%1» no valen: %2</source>
+        <extracomment>%1 is the measurements&apos; file, %2 why it was refused.</extracomment>
+        <translation>les mesures de «%1» no són vàlides: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason it could not be read.</extracomment>
+        <translation>no es pot llegir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura, varilla o calibrar) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>falta l&apos;ordre (volumen, aforo, altura, varilla o calibrar) abans de «%1»</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura, varilla y calibrar (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>ordre desconeguda «%1»: les ordres són volumen, aforo, altura, varilla i calibrar (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
+nada); 1 si la salida no pudo completarse (un fichero queda como estaba) o si calibrar
+no halló el depósito.</source>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Estat de sortida: 0 si l&apos;ordre s&apos;ha executat; 2 si els arguments no són vàlids (no
+s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer queda com estava) o si
+calibrar no ha trobat el dipòsit.</translation>
+    </message>
+    <message>
+        <source>  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHERO]
+      halla, a partir de una calibración con agua, las medidas del depósito que no se
+      den: el fichero CSV tiene una línea por cada adición, con los litros del contador y
+      la altura leída en las columnas litros y altura_cm; escribe en la salida estándar el
+      depósito hallado como opciones de las demás órdenes, y en la de errores, para
+      leerlo, cada medida con su incertidumbre y los residuos; -o guarda la tabla del
+      depósito hallado</source>
+        <extracomment>Part of the help: the command &quot;calibrar&quot;. Keep the command, the options, litros, altura_cm and the indentation as they are; CSV, FICHERO and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  calibrar -m CSV [DIPÒSIT] [--inicial] [-o FITXER]
+      troba, a partir d&apos;un calibratge amb aigua, les mesures del dipòsit que no es donin:
+      el fitxer CSV té una línia per cada addició, amb els litres del comptador i l&apos;altura
+      llegida a les columnes litros i altura_cm; escriu a la sortida estàndard el dipòsit
+      trobat com a opcions de les altres ordres, i a la d&apos;errors, per llegir-lo, cada
+      mesura amb la seva incertesa i els residus; -o desa la taula del dipòsit trobat</translation>
     </message>
 </context>
 <context>
@@ -585,6 +797,19 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
         <source>fichero de la tabla, .csv, .pdf o .xlsx</source>
         <translation>fitxer de la taula, .csv, .pdf o .xlsx</translation>
     </message>
+    <message>
+        <source>fichero de la calibración, con las columnas litros y altura_cm</source>
+        <translation>fitxer del calibratge, amb les columnes litros i altura_cm</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <extracomment>The name of a value in the help: a CSV file.</extracomment>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>halla también los litros que ya había en el depósito antes de la primera medida</source>
+        <translation>troba també els litres que ja hi havia al dipòsit abans de la primera mesura</translation>
+    </message>
 </context>
 <context>
     <name>Identity</name>
@@ -602,6 +827,63 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <message>
         <source>Cancelar</source>
         <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <source>pasa de %1 KiB, y unas medidas de calibración caben en mucho menos: no parece un fichero de medidas</source>
+        <extracomment>Why the measurements&apos; file is refused; %1 is the most kibibytes it may have (1024).</extracomment>
+        <translation>passa de %1 KiB, i unes mesures de calibratge ocupen molt menys: no sembla un fitxer de mesures</translation>
+    </message>
+    <message>
+        <source>no hay permiso para leerlo</source>
+        <extracomment>Why the measurements&apos; file could not be read.</extracomment>
+        <translation>no hi ha permís per llegir-lo</translation>
+    </message>
+    <message>
+        <source>no es un fichero de texto: guarde las medidas como CSV desde la hoja de cálculo</source>
+        <translation>no és un fitxer de text: deseu les mesures com a CSV des del full de càlcul</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 caracteres: no parece un fichero de medidas</source>
+        <extracomment>%1 is a line of the file; %2 the most characters a line may have.</extracomment>
+        <translation>la línia %1 passa de %2 caràcters: no sembla un fitxer de mesures</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1»: la primera línea debe nombrar las columnas, entre ellas %2 y %3</source>
+        <extracomment>%1 is the column missing (litros or altura_cm), typed as is; %2 and %3 the two columns&apos; names, typed as they are.</extracomment>
+        <translation>falta la columna «%1»: la primera línia ha d&apos;anomenar les columnes, entre les quals %2 i %3</translation>
+    </message>
+    <message>
+        <source>la línea %1 no tiene valor en la columna %2</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name (litros or altura_cm).</extracomment>
+        <translation>la línia %1 no té cap valor a la columna %2</translation>
+    </message>
+    <message>
+        <source>los litros de la línea %1 (%2) no suben sobre los de la anterior: cada línea es el total del contador tras una adición</source>
+        <extracomment>%1 is a line of the file, %2 its litres; the meter&apos;s total rises with each addition.</extracomment>
+        <translation>els litres de la línia %1 (%2) no superen els de l&apos;anterior: cada línia és el total del comptador després d&apos;una addició</translation>
+    </message>
+    <message>
+        <source>la altura de la línea %1 (%2 cm) baja respecto a la anterior, aunque se añadió líquido: revise la lectura</source>
+        <extracomment>%1 is a line of the file, %2 its reading in centimetres.</extracomment>
+        <translation>l&apos;altura de la línia %1 (%2 cm) baixa respecte a l&apos;anterior, tot i que s&apos;hi ha afegit líquid: reviseu la lectura</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, no puede ser negativo: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>el nombre de la línia %1, columna %2, no pot ser negatiu: «%3»</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 medidas, más de las que un ajuste toma: quite las que sobren</source>
+        <extracomment>%1 is a line of the file; %2 the most measurements a calibration takes.</extracomment>
+        <translation>la línia %1 passa de %2 mesures, més de les que pren un ajust: traieu les que sobrin</translation>
+    </message>
+    <message>
+        <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
+        <translation>el valor de la línia %1, columna %2, ha de ser un nombre decimal sense exponent ni separador de milers, com ara %4, no «%3»</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1137,14 @@ s&apos;escriu res); 1 si la sortida no s&apos;ha pogut completar (un fitxer qued
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
         <translation>Marcada l&apos;altura de %1 cm, %2 litres</translation>
+    </message>
+    <message numerus="yes">
+        <source>Los círculos son las %n medidas de la calibración</source>
+        <extracomment>Said of the curve when a calibration&apos;s readings are drawn on it; %n is how many.</extracomment>
+        <translation>
+            <numerusform>El cercle és %n mesura del calibratge</numerusform>
+            <numerusform>Els cercles són les %n mesures del calibratge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1581,25 @@ esfèric.</translation>
     <message>
         <source>Vista previa de &amp;la varilla</source>
         <translation>Vista prèvia de &amp;la vareta</translation>
+    </message>
+    <message>
+        <source>Cali&amp;brar…</source>
+        <translation>Cali&amp;bra…</translation>
+    </message>
+    <message>
+        <source>Halla las medidas del depósito a partir de las lecturas de un llenado con agua</source>
+        <translation>Troba les mesures del dipòsit a partir de les lectures d&apos;un ompliment amb aigua</translation>
+    </message>
+</context>
+<context>
+    <name>TableFiles</name>
+    <message numerus="yes">
+        <source>Los círculos de la curva son las %n medidas de la calibración</source>
+        <extracomment>Below the tank&apos;s figures on the printed table&apos;s first page; %n is how many readings of the calibration its curve shows as rings.</extracomment>
+        <translation>
+            <numerusform>El cercle de la corba és %n mesura del calibratge</numerusform>
+            <numerusform>Els cercles de la corba són les %n mesures del calibratge</numerusform>
+        </translation>
     </message>
 </context>
 <context>

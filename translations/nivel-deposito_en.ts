@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrar el depósito</source>
+        <translation>Calibrate the Tank</translation>
+    </message>
+    <message>
+        <source>Pegue las medidas de una calibración con agua, copiadas de una hoja de cálculo, o ábralas de un fichero CSV: una línea con los nombres de las columnas, entre ellas litros y altura_cm, y una línea por cada adición, con los litros que marca el contador y la altura que marca la varilla.</source>
+        <translation>Paste the measurements of a calibration with water, copied from a spreadsheet, or open them from a CSV file: one line with the names of the columns, litros and altura_cm among them, and one line for each addition, with the litres the meter shows and the height the dipstick reads.</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir fichero…</source>
+        <translation>&amp;Open file…</translation>
+    </message>
+    <message>
+        <source>Medidas que se conocen (fondos %1, los de la ventana)</source>
+        <extracomment>%1 is the heads&apos; name, as &quot;Klöpper (DIN 28011)&quot;.</extracomment>
+        <translation>Known values (%1 heads, as in the window)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitud: %1</source>
+        <translation>&amp;Length: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro: %1</source>
+        <translation>&amp;Diameter: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad de los fondos: %1</source>
+        <translation>Head dep&amp;th: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación: %1</source>
+        <translation>&amp;Slope: %1</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida: %1</source>
+        <translation>&amp;Measuring point: %1</translation>
+    </message>
+    <message>
+        <source>Resultado de la calibración</source>
+        <translation>Calibration result</translation>
+    </message>
+    <message>
+        <source>&amp;Resultado:</source>
+        <translation>&amp;Result:</translation>
+    </message>
+    <message>
+        <source>Abrir las medidas</source>
+        <translation>Open the measurements</translation>
+    </message>
+    <message>
+        <source>Medidas CSV (*.csv *.txt);;Todos (*)</source>
+        <translation>CSV measurements (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>No se pueden usar las medidas de «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why its measurements were refused.</extracomment>
+        <translation>The measurements in “%1” cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Calculando el depósito…</source>
+        <translation>Calculating the tank…</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>Calc&amp;ulate</translation>
+    </message>
+    <message>
+        <source>Poner en el &amp;formulario</source>
+        <translation>Put into the &amp;form</translation>
+    </message>
+    <message>
+        <source>Ya había líquido antes de la primera medida: hallar también ese volumen i&amp;nicial</source>
+        <translation>There was already liquid before the first measurement: also find that &amp;initial volume</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationReport</name>
+    <message>
+        <source>litros</source>
+        <extracomment>The unit of litres after a number, as in &quot;180,0 litros&quot;.</extracomment>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: %1 is the number. Spanish leaves a blank before the sign.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>diámetro</source>
+        <translation>diameter</translation>
+    </message>
+    <message>
+        <source>profundidad de los fondos</source>
+        <translation>head depth</translation>
+    </message>
+    <message>
+        <source>inclinación</source>
+        <translation>slope</translation>
+    </message>
+    <message>
+        <source>punto de medida</source>
+        <translation>measuring point</translation>
+    </message>
+    <message>
+        <source>volumen inicial</source>
+        <translation>initial volume</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <extracomment>A measure found and its standard uncertainty: %1 the value, %2 the uncertainty, each followed by its unit, as &quot;3,046 m ± 0,003 m&quot;.</extracomment>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>La línea %1 se aparta %2 cm del depósito hallado, más de tres veces lo que se apartan las demás: probablemente se leyó o se anotó mal.</source>
+        <extracomment>%1 is a line of the measurements&apos; file, %2 centimetres (with a sign) by which its reading differs from the fitted tank&apos;s.</extracomment>
+        <translation>Line %1 differs by %2 cm from the tank found, more than three times as much as the others do: it was probably misread or written down wrongly.</translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
+        <translation>Residuals, what was measured minus what the tank found gives:</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>altura (cm)</source>
+        <translation>height (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (cm)</source>
+        <translation>residual (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (litros)</source>
+        <translation>residual (litres)</translation>
+    </message>
+    <message>
+        <source>Media cuadrática de los residuos: %1 cm, %2 litros.</source>
+        <extracomment>%1 in centimetres, %2 in litres: the residuals&apos; root mean square.</extracomment>
+        <translation>Root mean square of the residuals: %1 cm, %2 litres.</translation>
+    </message>
+    <message>
+        <source>las medidas no bastan para hallar la medida «%1»: valores muy distintos de ella las explican igual de bien; indíquela si la conoce, o indique otra medida que se conozca</source>
+        <extracomment>%1 is a measure&apos;s name, as &quot;la inclinación&quot; without its article: &quot;inclinación&quot;.</extracomment>
+        <translation>the measurements are not enough to find the %1: very different values of it explain them equally well; give it if you know it, or give another value that is known</translation>
+    </message>
+    <message numerus="yes">
+        <source>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</source>
+        <extracomment>%n is the fewest measurements needed (the measures to find and two); %1 how many there are.</extracomment>
+        <translation>
+            <numerusform>at least %n measurement is needed to find what is not known about the tank (%1 given)</numerusform>
+            <numerusform>at least %n measurements are needed to find what is not known about the tank (%1 given)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Tank found from %n reading, each value with its standard uncertainty:</numerusform>
+            <numerusform>Tank found from %n readings, each value with its standard uncertainty:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
+        <extracomment>%1 is how many steps the fit took.</extracomment>
+        <translation>the fit did not reach a steady tank after %1 steps: check the readings, or give a value of the tank that is known</translation>
+    </message>
+</context>
+<context>
     <name>ColumnNames</name>
     <message>
         <source>Altura (cm)</source>
@@ -68,13 +247,6 @@ commands work without a display:</translation>
       the dipstick&apos;s scale at actual size, on A4 strips to cut out and glue together: one
       mark every LITRES (a round step with the marks 3 mm or more apart if not given)
       and the centimetres on the other edge</translation>
-    </message>
-    <message>
-        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
-        <translation>Exit status: 0 if the command succeeded; 2 if the arguments are not valid (nothing is
-written); 1 if the output could not be completed (a file is left as it was).</translation>
     </message>
     <message>
         <source>argumento de más «%1» (nivel-deposito --help)</source>
@@ -155,19 +327,9 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <translation>could not produce the dipstick for printing</translation>
     </message>
     <message>
-        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
-        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
-        <translation>missing command (volumen, aforo, altura or varilla) before “%1”</translation>
-    </message>
-    <message>
         <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
         <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
         <translation>the command tabla opens the “Strapping Table” window and takes no options: the tank is entered in the window, not “%1”</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
-        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
-        <translation>unknown command “%1”: the commands are volumen, aforo, altura and varilla (nivel-deposito --help)</translation>
     </message>
     <message>
         <source>%1 debe ser un fichero que termine en .csv, en .pdf o en .xlsx, no «%2»</source>
@@ -201,6 +363,57 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
         <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
         <translation>this tank&apos;s dipstick reads %1 cm: two marks 3 mm or more apart do not fit (with %2, 1 mm or more)</translation>
+    </message>
+    <message>
+        <source>falta la opción %1: el fichero CSV de las medidas, con las columnas litros y altura_cm</source>
+        <extracomment>%1 is the option -m (--medidas); litros and altura_cm are the columns&apos; names.</extracomment>
+        <translation>missing option %1: the CSV file of the measurements, with the columns litros and altura_cm</translation>
+    </message>
+    <message>
+        <source>las medidas de «%1» no valen: %2</source>
+        <extracomment>%1 is the measurements&apos; file, %2 why it was refused.</extracomment>
+        <translation>the measurements in “%1” are not valid: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason it could not be read.</extracomment>
+        <translation>cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura, varilla o calibrar) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>missing command (volumen, aforo, altura, varilla or calibrar) before “%1”</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura, varilla y calibrar (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>unknown command “%1”: the commands are volumen, aforo, altura, varilla and calibrar (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
+nada); 1 si la salida no pudo completarse (un fichero queda como estaba) o si calibrar
+no halló el depósito.</source>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Exit status: 0 if the command was carried out; 2 if the arguments are not valid (nothing
+is written); 1 if the output could not be completed (a file is left as it was) or if
+calibrar did not find the tank.</translation>
+    </message>
+    <message>
+        <source>  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHERO]
+      halla, a partir de una calibración con agua, las medidas del depósito que no se
+      den: el fichero CSV tiene una línea por cada adición, con los litros del contador y
+      la altura leída en las columnas litros y altura_cm; escribe en la salida estándar el
+      depósito hallado como opciones de las demás órdenes, y en la de errores, para
+      leerlo, cada medida con su incertidumbre y los residuos; -o guarda la tabla del
+      depósito hallado</source>
+        <extracomment>Part of the help: the command &quot;calibrar&quot;. Keep the command, the options, litros, altura_cm and the indentation as they are; CSV, FICHERO and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  calibrar -m CSV [TANK] [--inicial] [-o FILE]
+      finds the values of the tank that are not given, from a calibration with water:
+      the CSV file has one line per addition, with the meter&apos;s litres and the dipstick
+      reading in the columns litros and altura_cm; writes the tank found to standard
+      output as options for the other commands and, to standard error, for people to
+      read, each value with its uncertainty and the residuals; -o saves the table of the
+      tank found</translation>
     </message>
 </context>
 <context>
@@ -585,6 +798,19 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
         <source>fichero de la tabla, .csv, .pdf o .xlsx</source>
         <translation>file for the table, .csv, .pdf or .xlsx</translation>
     </message>
+    <message>
+        <source>fichero de la calibración, con las columnas litros y altura_cm</source>
+        <translation>file of the calibration, with the columns litros and altura_cm</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <extracomment>The name of a value in the help: a CSV file.</extracomment>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>halla también los litros que ya había en el depósito antes de la primera medida</source>
+        <translation>also find the litres that were already in the tank before the first measurement</translation>
+    </message>
 </context>
 <context>
     <name>Identity</name>
@@ -602,6 +828,63 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <source>pasa de %1 KiB, y unas medidas de calibración caben en mucho menos: no parece un fichero de medidas</source>
+        <extracomment>Why the measurements&apos; file is refused; %1 is the most kibibytes it may have (1024).</extracomment>
+        <translation>it is larger than %1 KiB, and calibration measurements fit in much less: it does not look like a measurements file</translation>
+    </message>
+    <message>
+        <source>no hay permiso para leerlo</source>
+        <extracomment>Why the measurements&apos; file could not be read.</extracomment>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>no es un fichero de texto: guarde las medidas como CSV desde la hoja de cálculo</source>
+        <translation>it is not a text file: save the measurements as CSV from the spreadsheet</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 caracteres: no parece un fichero de medidas</source>
+        <extracomment>%1 is a line of the file; %2 the most characters a line may have.</extracomment>
+        <translation>line %1 is longer than %2 characters: it does not look like a measurements file</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1»: la primera línea debe nombrar las columnas, entre ellas %2 y %3</source>
+        <extracomment>%1 is the column missing (litros or altura_cm), typed as is; %2 and %3 the two columns&apos; names, typed as they are.</extracomment>
+        <translation>the column “%1” is missing: the first line must name the columns, %2 and %3 among them</translation>
+    </message>
+    <message>
+        <source>la línea %1 no tiene valor en la columna %2</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name (litros or altura_cm).</extracomment>
+        <translation>line %1 has no value in the column %2</translation>
+    </message>
+    <message>
+        <source>los litros de la línea %1 (%2) no suben sobre los de la anterior: cada línea es el total del contador tras una adición</source>
+        <extracomment>%1 is a line of the file, %2 its litres; the meter&apos;s total rises with each addition.</extracomment>
+        <translation>the litres on line %1 (%2) do not rise above those on the line before: each line is the meter&apos;s total after an addition</translation>
+    </message>
+    <message>
+        <source>la altura de la línea %1 (%2 cm) baja respecto a la anterior, aunque se añadió líquido: revise la lectura</source>
+        <extracomment>%1 is a line of the file, %2 its reading in centimetres.</extracomment>
+        <translation>the height on line %1 (%2 cm) is lower than on the line before, although liquid was added: check the reading</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, no puede ser negativo: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>the number on line %1, column %2, cannot be negative: “%3”</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 medidas, más de las que un ajuste toma: quite las que sobren</source>
+        <extracomment>%1 is a line of the file; %2 the most measurements a calibration takes.</extracomment>
+        <translation>line %1 goes beyond %2 measurements, more than a fit takes: remove the ones too many</translation>
+    </message>
+    <message>
+        <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
+        <translation>the value on line %1, column %2, must be a decimal number with no exponent or thousands separator, such as %4, not “%3”</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1138,14 @@ written); 1 if the output could not be completed (a file is left as it was).</tr
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
         <translation>Marked height %1 cm, %2 litres</translation>
+    </message>
+    <message numerus="yes">
+        <source>Los círculos son las %n medidas de la calibración</source>
+        <extracomment>Said of the curve when a calibration&apos;s readings are drawn on it; %n is how many.</extracomment>
+        <translation>
+            <numerusform>The circle is the calibration&apos;s measurement</numerusform>
+            <numerusform>The circles are the %n measurements of the calibration</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1582,25 @@ cap.</translation>
     <message>
         <source>Vista previa de &amp;la varilla</source>
         <translation>Print preview of the &amp;dipstick</translation>
+    </message>
+    <message>
+        <source>Cali&amp;brar…</source>
+        <translation>Cali&amp;brate…</translation>
+    </message>
+    <message>
+        <source>Halla las medidas del depósito a partir de las lecturas de un llenado con agua</source>
+        <translation>Finds the tank&apos;s dimensions from the readings of a fill with water</translation>
+    </message>
+</context>
+<context>
+    <name>TableFiles</name>
+    <message numerus="yes">
+        <source>Los círculos de la curva son las %n medidas de la calibración</source>
+        <extracomment>Below the tank&apos;s figures on the printed table&apos;s first page; %n is how many readings of the calibration its curve shows as rings.</extracomment>
+        <translation>
+            <numerusform>The circle on the curve is the calibration&apos;s measurement</numerusform>
+            <numerusform>The circles on the curve are the %n measurements of the calibration</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="es">
 <context>
+    <name>CalibrationReport</name>
+    <message numerus="yes">
+        <source>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</source>
+        <extracomment>%n is the fewest measurements needed (the measures to find and two); %1 how many there are.</extracomment>
+        <translation>
+            <numerusform>hace falta al menos %n medida para hallar lo que no se conoce del depósito, y hay %1</numerusform>
+            <numerusform>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depósito hallado a partir de %n lectura, cada medida con su incertidumbre típica:</numerusform>
+            <numerusform>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message numerus="yes">
         <source>%1 %2 daría %n marcas en la varilla, y deben ser de 2 a %3</source>
@@ -20,6 +39,28 @@
         <translation>
             <numerusform>Una marca cada %1 litro.</numerusform>
             <numerusform>Una marca cada %1 litros.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StrappingCurve</name>
+    <message numerus="yes">
+        <source>Los círculos son las %n medidas de la calibración</source>
+        <extracomment>Said of the curve when a calibration&apos;s readings are drawn on it; %n is how many.</extracomment>
+        <translation>
+            <numerusform>El círculo es la medida de la calibración</numerusform>
+            <numerusform>Los círculos son las %n medidas de la calibración</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableFiles</name>
+    <message numerus="yes">
+        <source>Los círculos de la curva son las %n medidas de la calibración</source>
+        <extracomment>Below the tank&apos;s figures on the printed table&apos;s first page; %n is how many readings of the calibration its curve shows as rings.</extracomment>
+        <translation>
+            <numerusform>El círculo de la curva es la medida de la calibración</numerusform>
+            <numerusform>Los círculos de la curva son las %n medidas de la calibración</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrar el depósito</source>
+        <translation>Kalibratu depositua</translation>
+    </message>
+    <message>
+        <source>Pegue las medidas de una calibración con agua, copiadas de una hoja de cálculo, o ábralas de un fichero CSV: una línea con los nombres de las columnas, entre ellas litros y altura_cm, y una línea por cada adición, con los litros que marca el contador y la altura que marca la varilla.</source>
+        <translation>Itsatsi urarekin egindako kalibrazio baten neurketak, kalkulu-orri batetik kopiatuta, edo ireki CSV fitxategi batetik: lerro bat zutabeen izenekin, haien artean litros eta altura_cm, eta lerro bat gehitze bakoitzeko, kontagailuak markatzen dituen litroekin eta hagaxkak markatzen duen altuerarekin.</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Neurketak</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir fichero…</source>
+        <translation>Ireki &amp;fitxategia…</translation>
+    </message>
+    <message>
+        <source>Medidas que se conocen (fondos %1, los de la ventana)</source>
+        <extracomment>%1 is the heads&apos; name, as &quot;Klöpper (DIN 28011)&quot;.</extracomment>
+        <translation>Neurri ezagunak (%1 hondoak, leihokoak)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitud: %1</source>
+        <translation>&amp;Luzera: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro: %1</source>
+        <translation>&amp;Diametroa: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad de los fondos: %1</source>
+        <translation>Hondoen &amp;sakonera: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación: %1</source>
+        <translation>&amp;Malda: %1</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida: %1</source>
+        <translation>&amp;Neurketa-puntua: %1</translation>
+    </message>
+    <message>
+        <source>Resultado de la calibración</source>
+        <translation>Kalibrazioaren emaitza</translation>
+    </message>
+    <message>
+        <source>&amp;Resultado:</source>
+        <translation>&amp;Emaitza:</translation>
+    </message>
+    <message>
+        <source>Abrir las medidas</source>
+        <translation>Ireki neurketak</translation>
+    </message>
+    <message>
+        <source>Medidas CSV (*.csv *.txt);;Todos (*)</source>
+        <translation>CSV neurketak (*.csv *.txt);;Fitxategi guztiak (*)</translation>
+    </message>
+    <message>
+        <source>No se pueden usar las medidas de «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why its measurements were refused.</extracomment>
+        <translation>Ezin dira «%1» fitxategiko neurketak erabili: %2</translation>
+    </message>
+    <message>
+        <source>Calculando el depósito…</source>
+        <translation>Depositua kalkulatzen…</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>&amp;Kalkulatu</translation>
+    </message>
+    <message>
+        <source>Poner en el &amp;formulario</source>
+        <translation>&amp;Jarri formularioan</translation>
+    </message>
+    <message>
+        <source>Ya había líquido antes de la primera medida: hallar también ese volumen i&amp;nicial</source>
+        <translation>Lehen neurketaren aurretik likidoa zegoen jada: aurkitu &amp;hasierako bolumen hori ere</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationReport</name>
+    <message>
+        <source>litros</source>
+        <extracomment>The unit of litres after a number, as in &quot;180,0 litros&quot;.</extracomment>
+        <translation>litro</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: %1 is the number. Spanish leaves a blank before the sign.</extracomment>
+        <translation>% %1</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>luzera</translation>
+    </message>
+    <message>
+        <source>diámetro</source>
+        <translation>diametroa</translation>
+    </message>
+    <message>
+        <source>profundidad de los fondos</source>
+        <translation>hondoen sakonera</translation>
+    </message>
+    <message>
+        <source>inclinación</source>
+        <translation>malda</translation>
+    </message>
+    <message>
+        <source>punto de medida</source>
+        <translation>neurketa-puntua</translation>
+    </message>
+    <message>
+        <source>volumen inicial</source>
+        <translation>hasierako bolumena</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <extracomment>A measure found and its standard uncertainty: %1 the value, %2 the uncertainty, each followed by its unit, as &quot;3,046 m ± 0,003 m&quot;.</extracomment>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>La línea %1 se aparta %2 cm del depósito hallado, más de tres veces lo que se apartan las demás: probablemente se leyó o se anotó mal.</source>
+        <extracomment>%1 is a line of the measurements&apos; file, %2 centimetres (with a sign) by which its reading differs from the fitted tank&apos;s.</extracomment>
+        <translation>%1. lerroak %2 cm-ko aldea du aurkitutako deposituarekiko, besteek dutenaren hirukoitza baino gehiago: ziurrenik gaizki irakurri edo idatzi zen.</translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
+        <translation>Hondarrak, neurtutakoa ken aurkitutako deposituak ematen duena:</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>lerroa</translation>
+    </message>
+    <message>
+        <source>altura (cm)</source>
+        <translation>altuera (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (cm)</source>
+        <translation>hondarra (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (litros)</source>
+        <translation>hondarra (litrotan)</translation>
+    </message>
+    <message>
+        <source>Media cuadrática de los residuos: %1 cm, %2 litros.</source>
+        <extracomment>%1 in centimetres, %2 in litres: the residuals&apos; root mean square.</extracomment>
+        <translation>Hondarren batez besteko koadratikoa: %1 cm, %2 litro.</translation>
+    </message>
+    <message>
+        <source>las medidas no bastan para hallar la medida «%1»: valores muy distintos de ella las explican igual de bien; indíquela si la conoce, o indique otra medida que se conozca</source>
+        <extracomment>%1 is a measure&apos;s name, as &quot;la inclinación&quot; without its article: &quot;inclinación&quot;.</extracomment>
+        <translation>neurketak ez dira nahikoa «%1» neurria aurkitzeko: oso balio desberdinek berdin ondo azaltzen dituzte; adierazi, ezagutzen baduzu, edo adierazi ezagutzen den beste neurri bat</translation>
+    </message>
+    <message numerus="yes">
+        <source>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</source>
+        <extracomment>%n is the fewest measurements needed (the measures to find and two); %1 how many there are.</extracomment>
+        <translation>
+            <numerusform>gutxienez %n neurketa behar da deposituari buruz ezagutzen ez dena aurkitzeko, eta neurketa kopurua %1 da</numerusform>
+            <numerusform>gutxienez %n neurketa behar dira deposituari buruz ezagutzen ez dena aurkitzeko, eta neurketa kopurua %1 da</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depositua %n irakurketatik aurkitu da, neurri bakoitza bere ziurgabetasun estandarrarekin:</numerusform>
+            <numerusform>Depositua %n irakurketatik aurkitu da, neurri bakoitza bere ziurgabetasun estandarrarekin:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
+        <extracomment>%1 is how many steps the fit took.</extracomment>
+        <translation>doikuntza ez da depositu egonkor batera iritsi %1 urratsen ondoren: berrikusi irakurketak, edo eman deposituaren neurriren bat, ezagutzen bada</translation>
+    </message>
+</context>
+<context>
     <name>ColumnNames</name>
     <message>
         <source>Altura (cm)</source>
@@ -68,13 +247,6 @@ inprimatzen duena. Gainerako aginduek pantailarik gabe egiten dute lan:</transla
       hagaxkaren eskala benetako tamainan, A4 zerrendatan, moztu eta itsasteko: marka
       bat LITROAK bakoitzeko (urrats biribil bat, markak 3 mm-ra edo gehiagora,
       adierazten ez bada) eta zentimetroak beste ertzean</translation>
-    </message>
-    <message>
-        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
-        <translation>Irteera-egoera: 0 agindua bete bada; 2 argumentuak baliogabeak badira (ez da ezer
-idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratzen da).</translation>
     </message>
     <message>
         <source>argumento de más «%1» (nivel-deposito --help)</source>
@@ -155,19 +327,9 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <translation>ezin izan da inprimatzeko hagaxka osatu</translation>
     </message>
     <message>
-        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
-        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
-        <translation>agindua (volumen, aforo, altura edo varilla) falta da «%1» baino lehen</translation>
-    </message>
-    <message>
         <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
         <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
         <translation>tabla aginduak «Edukiera-taula» leihoa irekitzen du eta ez du aukerarik hartzen: deposituaren datuak leihoan idazten dira, ez «%1»</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
-        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
-        <translation>agindu ezezaguna «%1»: aginduak volumen, aforo, altura eta varilla dira (nivel-deposito --help)</translation>
     </message>
     <message>
         <source>%1 debe ser un fichero que termine en .csv, en .pdf o en .xlsx, no «%2»</source>
@@ -201,6 +363,57 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
         <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
         <translation>deposito honen hagaxkak %1 cm irakurtzen ditu: ez dago lekurik 3 mm edo gehiagora dauden bi markentzat (%2 erabilita, 1 mm edo gehiagora)</translation>
+    </message>
+    <message>
+        <source>falta la opción %1: el fichero CSV de las medidas, con las columnas litros y altura_cm</source>
+        <extracomment>%1 is the option -m (--medidas); litros and altura_cm are the columns&apos; names.</extracomment>
+        <translation>%1 aukera falta da: neurketen CSV fitxategia, litros eta altura_cm zutabeekin</translation>
+    </message>
+    <message>
+        <source>las medidas de «%1» no valen: %2</source>
+        <extracomment>%1 is the measurements&apos; file, %2 why it was refused.</extracomment>
+        <translation>«%1» fitxategiko neurketak ez dira baliozkoak: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason it could not be read.</extracomment>
+        <translation>ezin da «%1» irakurri: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura, varilla o calibrar) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>agindua falta da (volumen, aforo, altura, varilla edo calibrar) «%1» aurretik</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura, varilla y calibrar (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>agindu ezezaguna «%1»: aginduak volumen, aforo, altura, varilla eta calibrar dira (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
+nada); 1 si la salida no pudo completarse (un fichero queda como estaba) o si calibrar
+no halló el depósito.</source>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Irteera-egoera: 0 agindua bete bada; 2 argumentuak baliozkoak ez badira (ez da ezer
+idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratzen da) edo
+calibrar aginduak depositua aurkitu ez badu.</translation>
+    </message>
+    <message>
+        <source>  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHERO]
+      halla, a partir de una calibración con agua, las medidas del depósito que no se
+      den: el fichero CSV tiene una línea por cada adición, con los litros del contador y
+      la altura leída en las columnas litros y altura_cm; escribe en la salida estándar el
+      depósito hallado como opciones de las demás órdenes, y en la de errores, para
+      leerlo, cada medida con su incertidumbre y los residuos; -o guarda la tabla del
+      depósito hallado</source>
+        <extracomment>Part of the help: the command &quot;calibrar&quot;. Keep the command, the options, litros, altura_cm and the indentation as they are; CSV, FICHERO and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  calibrar -m CSV [DEPOSITUA] [--inicial] [-o FITXATEGIA]
+      deposituaren eman gabeko neurriak aurkitzen ditu ur-kalibrazio batetik: CSV
+      fitxategiak lerro bat du gehitze bakoitzeko, kontagailuaren litroak eta irakurritako
+      altuera litros eta altura_cm zutabeetan dituela; irteera estandarrean, depositua
+      beste aginduen aukera gisa idazten du, eta errore-irteeran, irakurtzeko, neurri
+      bakoitza bere ziurgabetasunarekin eta hondarrak; -o aukerak aurkitutako
+      deposituaren taula gordetzen du</translation>
     </message>
 </context>
 <context>
@@ -585,6 +798,19 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
         <source>fichero de la tabla, .csv, .pdf o .xlsx</source>
         <translation>taularen fitxategia, .csv, .pdf edo .xlsx</translation>
     </message>
+    <message>
+        <source>fichero de la calibración, con las columnas litros y altura_cm</source>
+        <translation>kalibrazioaren fitxategia, litros eta altura_cm zutabeekin</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <extracomment>The name of a value in the help: a CSV file.</extracomment>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>halla también los litros que ya había en el depósito antes de la primera medida</source>
+        <translation>lehen neurketaren aurretik deposituan zeuden litroak ere aurkitzen ditu</translation>
+    </message>
 </context>
 <context>
     <name>Identity</name>
@@ -602,6 +828,63 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <message>
         <source>Cancelar</source>
         <translation>Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <source>pasa de %1 KiB, y unas medidas de calibración caben en mucho menos: no parece un fichero de medidas</source>
+        <extracomment>Why the measurements&apos; file is refused; %1 is the most kibibytes it may have (1024).</extracomment>
+        <translation>%1 KiB baino handiagoa da, eta kalibrazio-neurketak askoz gutxiagoan sartzen dira: ez dirudi neurketa-fitxategia denik</translation>
+    </message>
+    <message>
+        <source>no hay permiso para leerlo</source>
+        <extracomment>Why the measurements&apos; file could not be read.</extracomment>
+        <translation>ez dago irakurtzeko baimenik</translation>
+    </message>
+    <message>
+        <source>no es un fichero de texto: guarde las medidas como CSV desde la hoja de cálculo</source>
+        <translation>ez da testu-fitxategia: gorde neurketak CSV formatuan kalkulu-orritik</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 caracteres: no parece un fichero de medidas</source>
+        <extracomment>%1 is a line of the file; %2 the most characters a line may have.</extracomment>
+        <translation>%1. lerroak %2 karaktere baino gehiago ditu: ez dirudi neurketa-fitxategia denik</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1»: la primera línea debe nombrar las columnas, entre ellas %2 y %3</source>
+        <extracomment>%1 is the column missing (litros or altura_cm), typed as is; %2 and %3 the two columns&apos; names, typed as they are.</extracomment>
+        <translation>«%1» zutabea falta da: lehen lerroak zutabeak izendatu behar ditu, haien artean %2 eta %3</translation>
+    </message>
+    <message>
+        <source>la línea %1 no tiene valor en la columna %2</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name (litros or altura_cm).</extracomment>
+        <translation>%1. lerroak ez du baliorik %2 zutabean</translation>
+    </message>
+    <message>
+        <source>los litros de la línea %1 (%2) no suben sobre los de la anterior: cada línea es el total del contador tras una adición</source>
+        <extracomment>%1 is a line of the file, %2 its litres; the meter&apos;s total rises with each addition.</extracomment>
+        <translation>%1. lerroko litroak (%2) ez dira aurreko lerrokoak baino gehiago: lerro bakoitza gehitze baten ondorengo kontagailuaren guztizkoa da</translation>
+    </message>
+    <message>
+        <source>la altura de la línea %1 (%2 cm) baja respecto a la anterior, aunque se añadió líquido: revise la lectura</source>
+        <extracomment>%1 is a line of the file, %2 its reading in centimetres.</extracomment>
+        <translation>%1. lerroko altuera (%2 cm) aurrekoa baino txikiagoa da, likidoa gehitu den arren: berrikusi irakurketa</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, no puede ser negativo: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>%1. lerroko %2 zutabeko zenbakiak ezin du negatiboa izan: «%3»</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 medidas, más de las que un ajuste toma: quite las que sobren</source>
+        <extracomment>%1 is a line of the file; %2 the most measurements a calibration takes.</extracomment>
+        <translation>%1. lerroak %2 neurketa gainditzen ditu, doikuntza batek hartzen dituenak baino gehiago: kendu soberan daudenak</translation>
+    </message>
+    <message>
+        <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
+        <translation>%1. lerroko %2 zutabeko balioak zenbaki hamartar bat izan behar du, berretzailerik eta milakoen bereizlerik gabe (adibidez, %4), ez «%3»</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1138,14 @@ idazten); 1 irteera osatu ezin izan bada (fitxategia lehen zegoen bezala geratze
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
         <translation>Markatutako altuera: %1 cm, %2 litro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Los círculos son las %n medidas de la calibración</source>
+        <extracomment>Said of the curve when a calibration&apos;s readings are drawn on it; %n is how many.</extracomment>
+        <translation>
+            <numerusform>Zirkulua kalibrazioaren neurketa da</numerusform>
+            <numerusform>Zirkuluak kalibrazioaren %n neurketak dira</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1582,25 @@ esferikoaren batura da.</translation>
     <message>
         <source>Vista previa de &amp;la varilla</source>
         <translation>Hagaxkaren aurre&amp;bista</translation>
+    </message>
+    <message>
+        <source>Cali&amp;brar…</source>
+        <translation>Ka&amp;libratu…</translation>
+    </message>
+    <message>
+        <source>Halla las medidas del depósito a partir de las lecturas de un llenado con agua</source>
+        <translation>Deposituaren neurriak aurkitzen ditu urarekin egindako betetze baten irakurketetatik</translation>
+    </message>
+</context>
+<context>
+    <name>TableFiles</name>
+    <message numerus="yes">
+        <source>Los círculos de la curva son las %n medidas de la calibración</source>
+        <extracomment>Below the tank&apos;s figures on the printed table&apos;s first page; %n is how many readings of the calibration its curve shows as rings.</extracomment>
+        <translation>
+            <numerusform>Kurbako zirkulua kalibrazioaren neurketa da</numerusform>
+            <numerusform>Kurbako zirkuluak kalibrazioaren %n neurketak dira</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl" sourcelanguage="es">
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrar el depósito</source>
+        <translation>Calibrar o depósito</translation>
+    </message>
+    <message>
+        <source>Pegue las medidas de una calibración con agua, copiadas de una hoja de cálculo, o ábralas de un fichero CSV: una línea con los nombres de las columnas, entre ellas litros y altura_cm, y una línea por cada adición, con los litros que marca el contador y la altura que marca la varilla.</source>
+        <translation>Pegue as medidas dunha calibración con auga, copiadas dunha folla de cálculo, ou ábraas dun ficheiro CSV: unha liña cos nomes das columnas, entre elas litros e altura_cm, e unha liña por cada adición, cos litros que marca o contador e a altura que marca a variña.</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir fichero…</source>
+        <translation>&amp;Abrir ficheiro…</translation>
+    </message>
+    <message>
+        <source>Medidas que se conocen (fondos %1, los de la ventana)</source>
+        <extracomment>%1 is the heads&apos; name, as &quot;Klöpper (DIN 28011)&quot;.</extracomment>
+        <translation>Medidas que se coñecen (fondos %1, os da xanela)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitud: %1</source>
+        <translation>&amp;Lonxitude: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Diámetro: %1</source>
+        <translation>&amp;Diámetro: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Profundidad de los fondos: %1</source>
+        <translation>Pr&amp;ofundidade dos fondos: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinación: %1</source>
+        <translation>&amp;Inclinación: %1</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;medida: %1</source>
+        <translation>Punto de &amp;medida: %1</translation>
+    </message>
+    <message>
+        <source>Resultado de la calibración</source>
+        <translation>Resultado da calibración</translation>
+    </message>
+    <message>
+        <source>&amp;Resultado:</source>
+        <translation>&amp;Resultado:</translation>
+    </message>
+    <message>
+        <source>Abrir las medidas</source>
+        <translation>Abrir as medidas</translation>
+    </message>
+    <message>
+        <source>Medidas CSV (*.csv *.txt);;Todos (*)</source>
+        <translation>Medidas CSV (*.csv *.txt);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>No se pueden usar las medidas de «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why its measurements were refused.</extracomment>
+        <translation>Non se poden usar as medidas de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Calculando el depósito…</source>
+        <translation>Calculando o depósito…</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>Calc&amp;ular</translation>
+    </message>
+    <message>
+        <source>Poner en el &amp;formulario</source>
+        <translation>Poñer no &amp;formulario</translation>
+    </message>
+    <message>
+        <source>Ya había líquido antes de la primera medida: hallar también ese volumen i&amp;nicial</source>
+        <translation>Xa había líquido antes da primeira medida: achar tamén ese volume i&amp;nicial</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationReport</name>
+    <message>
+        <source>litros</source>
+        <extracomment>The unit of litres after a number, as in &quot;180,0 litros&quot;.</extracomment>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: %1 is the number. Spanish leaves a blank before the sign.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>lonxitude</translation>
+    </message>
+    <message>
+        <source>diámetro</source>
+        <translation>diámetro</translation>
+    </message>
+    <message>
+        <source>profundidad de los fondos</source>
+        <translation>profundidade dos fondos</translation>
+    </message>
+    <message>
+        <source>inclinación</source>
+        <translation>inclinación</translation>
+    </message>
+    <message>
+        <source>punto de medida</source>
+        <translation>punto de medida</translation>
+    </message>
+    <message>
+        <source>volumen inicial</source>
+        <translation>volume inicial</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <extracomment>A measure found and its standard uncertainty: %1 the value, %2 the uncertainty, each followed by its unit, as &quot;3,046 m ± 0,003 m&quot;.</extracomment>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>La línea %1 se aparta %2 cm del depósito hallado, más de tres veces lo que se apartan las demás: probablemente se leyó o se anotó mal.</source>
+        <extracomment>%1 is a line of the measurements&apos; file, %2 centimetres (with a sign) by which its reading differs from the fitted tank&apos;s.</extracomment>
+        <translation>A liña %1 apártase %2 cm do depósito achado, máis de tres veces o que se apartan as demais: probablemente houbo un erro ao lela ou ao anotala.</translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
+        <translation>Residuos, o medido menos o que dá o depósito achado:</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>liña</translation>
+    </message>
+    <message>
+        <source>altura (cm)</source>
+        <translation>altura (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (cm)</source>
+        <translation>residuo (cm)</translation>
+    </message>
+    <message>
+        <source>residuo (litros)</source>
+        <translation>residuo (litros)</translation>
+    </message>
+    <message>
+        <source>Media cuadrática de los residuos: %1 cm, %2 litros.</source>
+        <extracomment>%1 in centimetres, %2 in litres: the residuals&apos; root mean square.</extracomment>
+        <translation>Media cuadrática dos residuos: %1 cm, %2 litros.</translation>
+    </message>
+    <message>
+        <source>las medidas no bastan para hallar la medida «%1»: valores muy distintos de ella las explican igual de bien; indíquela si la conoce, o indique otra medida que se conozca</source>
+        <extracomment>%1 is a measure&apos;s name, as &quot;la inclinación&quot; without its article: &quot;inclinación&quot;.</extracomment>
+        <translation>as medidas non bastan para achar a medida «%1»: valores moi distintos dela explícanas igual de ben; indíquea se a coñece, ou indique outra medida que se coñeza</translation>
+    </message>
+    <message numerus="yes">
+        <source>hacen falta al menos %n medidas para hallar lo que no se conoce del depósito, y hay %1</source>
+        <extracomment>%n is the fewest measurements needed (the measures to find and two); %1 how many there are.</extracomment>
+        <translation>
+            <numerusform>fai falta polo menos %n medida para achar o que non se coñece do depósito, e hai %1</numerusform>
+            <numerusform>fan falta polo menos %n medidas para achar o que non se coñece do depósito, e hai %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depósito achado a partir de %n lectura, cada medida coa súa incerteza típica:</numerusform>
+            <numerusform>Depósito achado a partir de %n lecturas, cada medida coa súa incerteza típica:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
+        <extracomment>%1 is how many steps the fit took.</extracomment>
+        <translation>o axuste non chegou a un depósito estable despois de %1 pasos: revise as lecturas, ou indique algunha medida do depósito que se coñeza</translation>
+    </message>
+</context>
+<context>
     <name>ColumnNames</name>
     <message>
         <source>Altura (cm)</source>
@@ -68,13 +247,6 @@ traballan sen pantalla:</translation>
       a escala da variña a tamaño real, en tiras de A4 para recortar e pegar: unha
       marca cada LITROS (un paso redondo coas marcas a 3 mm ou máis se non se indica) e
       os centímetros no outro bordo</translation>
-    </message>
-    <message>
-        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
-nada); 1 si la salida no pudo completarse (un fichero queda como estaba).</source>
-        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
-        <translation>Estado de saída: 0 se a orde se cumpriu; 2 se os argumentos non valen (non se escribe
-nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</translation>
     </message>
     <message>
         <source>argumento de más «%1» (nivel-deposito --help)</source>
@@ -155,19 +327,9 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <translation>non se puido compoñer a variña para imprimir</translation>
     </message>
     <message>
-        <source>falta la orden (volumen, aforo, altura o varilla) antes de «%1»</source>
-        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
-        <translation>falta a orde (volumen, aforo, altura ou varilla) antes de «%1»</translation>
-    </message>
-    <message>
         <source>la orden tabla abre la ventana «Tabla de aforo» y no toma opciones: el depósito se escribe en ella, no «%1»</source>
         <extracomment>&quot;tabla&quot; is the command, typed as is; «Tabla de aforo» the window&apos;s title; %1 is what the user typed after the command.</extracomment>
         <translation>a orde tabla abre a xanela «Táboa de aforo» e non toma opcións: o depósito escríbese nela, non «%1»</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura y varilla (nivel-deposito --help)</source>
-        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
-        <translation>orde descoñecida «%1»: as ordes son volumen, aforo, altura e varilla (nivel-deposito --help)</translation>
     </message>
     <message>
         <source>%1 debe ser un fichero que termine en .csv, en .pdf o en .xlsx, no «%2»</source>
@@ -201,6 +363,56 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <source>la varilla de este depósito lee %1 cm: no caben dos marcas a 3 mm o más (con %2, a 1 mm o más)</source>
         <extracomment>%1 is how long the dipstick reads, in centimetres; %2 the option --cada.</extracomment>
         <translation>a variña deste depósito le %1 cm: non caben dúas marcas a 3 mm ou máis (con %2, a 1 mm ou máis)</translation>
+    </message>
+    <message>
+        <source>falta la opción %1: el fichero CSV de las medidas, con las columnas litros y altura_cm</source>
+        <extracomment>%1 is the option -m (--medidas); litros and altura_cm are the columns&apos; names.</extracomment>
+        <translation>falta a opción %1: o ficheiro CSV das medidas, coas columnas litros e altura_cm</translation>
+    </message>
+    <message>
+        <source>las medidas de «%1» no valen: %2</source>
+        <extracomment>%1 is the measurements&apos; file, %2 why it was refused.</extracomment>
+        <translation>as medidas de «%1» non valen: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer «%1»: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the reason it could not be read.</extracomment>
+        <translation>non se pode ler «%1»: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden (volumen, aforo, altura, varilla o calibrar) antes de «%1»</source>
+        <extracomment>%1 is what the user typed first, an option; the names of the commands stay as they are.</extracomment>
+        <translation>falta a orde (volumen, aforo, altura, varilla ou calibrar) antes de «%1»</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: las órdenes son volumen, aforo, altura, varilla y calibrar (nivel-deposito --help)</source>
+        <extracomment>%1 is what the user typed as a command; the names of the commands stay as they are.</extracomment>
+        <translation>orde descoñecida «%1»: as ordes son volumen, aforo, altura, varilla e calibrar (nivel-deposito --help)</translation>
+    </message>
+    <message>
+        <source>Estado de salida: 0 si la orden se cumplió; 2 si los argumentos no valen (no se escribe
+nada); 1 si la salida no pudo completarse (un fichero queda como estaba) o si calibrar
+no halló el depósito.</source>
+        <extracomment>The help&apos;s last part: the program&apos;s exit statuses 0, 2 and 1. Keep the lines within 90 columns.</extracomment>
+        <translation>Estado de saída: 0 se a orde se executou; 2 se os argumentos non valen (non se escribe
+nada); 1 se a saída non puido completarse (un ficheiro queda como estaba) ou se calibrar
+non achou o depósito.</translation>
+    </message>
+    <message>
+        <source>  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHERO]
+      halla, a partir de una calibración con agua, las medidas del depósito que no se
+      den: el fichero CSV tiene una línea por cada adición, con los litros del contador y
+      la altura leída en las columnas litros y altura_cm; escribe en la salida estándar el
+      depósito hallado como opciones de las demás órdenes, y en la de errores, para
+      leerlo, cada medida con su incertidumbre y los residuos; -o guarda la tabla del
+      depósito hallado</source>
+        <extracomment>Part of the help: the command &quot;calibrar&quot;. Keep the command, the options, litros, altura_cm and the indentation as they are; CSV, FICHERO and DEPÓSITO are placeholders, named as in the help&apos;s other parts. Keep the lines within 90 columns.</extracomment>
+        <translation>  calibrar -m CSV [DEPÓSITO] [--inicial] [-o FICHEIRO]
+      acha, a partir dunha calibración con auga, as medidas do depósito que non se dean:
+      o ficheiro CSV ten unha liña por cada adición, cos litros do contador e a altura
+      lida nas columnas litros e altura_cm; escribe na saída estándar o depósito achado
+      como opcións das demais ordes, e na de erros, para lelo, cada medida coa súa
+      incerteza e os residuos; -o garda a táboa do depósito achado</translation>
     </message>
 </context>
 <context>
@@ -585,6 +797,19 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
         <source>fichero de la tabla, .csv, .pdf o .xlsx</source>
         <translation>ficheiro da táboa, .csv, .pdf ou .xlsx</translation>
     </message>
+    <message>
+        <source>fichero de la calibración, con las columnas litros y altura_cm</source>
+        <translation>ficheiro da calibración, coas columnas litros e altura_cm</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <extracomment>The name of a value in the help: a CSV file.</extracomment>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>halla también los litros que ya había en el depósito antes de la primera medida</source>
+        <translation>acha tamén os litros que xa había no depósito antes da primeira medida</translation>
+    </message>
 </context>
 <context>
     <name>Identity</name>
@@ -602,6 +827,63 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <source>pasa de %1 KiB, y unas medidas de calibración caben en mucho menos: no parece un fichero de medidas</source>
+        <extracomment>Why the measurements&apos; file is refused; %1 is the most kibibytes it may have (1024).</extracomment>
+        <translation>pasa de %1 KiB, e unhas medidas de calibración caben en moito menos: non parece un ficheiro de medidas</translation>
+    </message>
+    <message>
+        <source>no hay permiso para leerlo</source>
+        <extracomment>Why the measurements&apos; file could not be read.</extracomment>
+        <translation>non hai permiso para lelo</translation>
+    </message>
+    <message>
+        <source>no es un fichero de texto: guarde las medidas como CSV desde la hoja de cálculo</source>
+        <translation>non é un ficheiro de texto: garde as medidas como CSV desde a folla de cálculo</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 caracteres: no parece un fichero de medidas</source>
+        <extracomment>%1 is a line of the file; %2 the most characters a line may have.</extracomment>
+        <translation>a liña %1 pasa de %2 caracteres: non parece un ficheiro de medidas</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1»: la primera línea debe nombrar las columnas, entre ellas %2 y %3</source>
+        <extracomment>%1 is the column missing (litros or altura_cm), typed as is; %2 and %3 the two columns&apos; names, typed as they are.</extracomment>
+        <translation>falta a columna «%1»: a primeira liña debe nomear as columnas, entre elas %2 e %3</translation>
+    </message>
+    <message>
+        <source>la línea %1 no tiene valor en la columna %2</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name (litros or altura_cm).</extracomment>
+        <translation>a liña %1 non ten valor na columna %2</translation>
+    </message>
+    <message>
+        <source>los litros de la línea %1 (%2) no suben sobre los de la anterior: cada línea es el total del contador tras una adición</source>
+        <extracomment>%1 is a line of the file, %2 its litres; the meter&apos;s total rises with each addition.</extracomment>
+        <translation>os litros da liña %1 (%2) non soben sobre os da anterior: cada liña é o total do contador tras unha adición</translation>
+    </message>
+    <message>
+        <source>la altura de la línea %1 (%2 cm) baja respecto a la anterior, aunque se añadió líquido: revise la lectura</source>
+        <extracomment>%1 is a line of the file, %2 its reading in centimetres.</extracomment>
+        <translation>a altura da liña %1 (%2 cm) baixa respecto da anterior, aínda que se engadiu líquido: revise a lectura</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, no puede ser negativo: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>o número da liña %1, columna %2, non pode ser negativo: «%3»</translation>
+    </message>
+    <message>
+        <source>la línea %1 pasa de %2 medidas, más de las que un ajuste toma: quite las que sobren</source>
+        <extracomment>%1 is a line of the file; %2 the most measurements a calibration takes.</extracomment>
+        <translation>a liña %1 pasa de %2 medidas, máis das que toma un axuste: quite as que sobren</translation>
+    </message>
+    <message>
+        <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
+        <translation>o valor da liña %1, columna %2, debe ser un número decimal sen expoñente nin separador de miles, como %4, non «%3»</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1137,14 @@ nada); 1 se a saída non puido completarse (un ficheiro queda como estaba).</tra
     <message>
         <source>Marcada la altura de %1 cm, %2 litros</source>
         <translation>Marcada a altura de %1 cm, %2 litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>Los círculos son las %n medidas de la calibración</source>
+        <extracomment>Said of the curve when a calibration&apos;s readings are drawn on it; %n is how many.</extracomment>
+        <translation>
+            <numerusform>O círculo é %n medida da calibración</numerusform>
+            <numerusform>Os círculos son as %n medidas da calibración</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1581,25 @@ esférico.</translation>
     <message>
         <source>Vista previa de &amp;la varilla</source>
         <translation>Vi&amp;sta previa da variña</translation>
+    </message>
+    <message>
+        <source>Cali&amp;brar…</source>
+        <translation>Cali&amp;brar…</translation>
+    </message>
+    <message>
+        <source>Halla las medidas del depósito a partir de las lecturas de un llenado con agua</source>
+        <translation>Acha as medidas do depósito a partir das lecturas dun enchemento con auga</translation>
+    </message>
+</context>
+<context>
+    <name>TableFiles</name>
+    <message numerus="yes">
+        <source>Los círculos de la curva son las %n medidas de la calibración</source>
+        <extracomment>Below the tank&apos;s figures on the printed table&apos;s first page; %n is how many readings of the calibration its curve shows as rings.</extracomment>
+        <translation>
+            <numerusform>O círculo da curva é %n medida da calibración</numerusform>
+            <numerusform>Os círculos da curva son as %n medidas da calibración</numerusform>
+        </translation>
     </message>
 </context>
 <context>

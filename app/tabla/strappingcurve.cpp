@@ -34,6 +34,17 @@ void StrappingCurve::setSelected(std::optional<std::int64_t> hundredths, long do
     update();
 }
 
+void StrappingCurve::setMeasured(std::vector<core::Measurement> measured)
+{
+    m_measured = std::move(measured);
+    //: Said of the curve when a calibration's readings are drawn on it; %n is how many.
+    setToolTip(m_measured.empty()
+                   ? QString()
+                   : tr("Los círculos son las %n medidas de la calibración", nullptr,
+                        int(m_measured.size())));
+    update();
+}
+
 void StrappingCurve::paintEvent(QPaintEvent *)
 {
     if (!m_source.litresAt || !(m_source.fullLitres > 0)) {
@@ -43,8 +54,9 @@ void StrappingCurve::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    const StrappingChart chart(m_source, Regional::decimalSeparator(), font(), small,
-                               palette().color(QPalette::Text), palette().color(backgroundRole()));
+    StrappingChart chart(m_source, Regional::decimalSeparator(), font(), small,
+                         palette().color(QPalette::Text), palette().color(backgroundRole()));
+    chart.setMeasured(m_measured);
     const QRectF area = QRectF(rect()).adjusted(4, 4, -8, -4);
     chart.paint(p, area,
                 m_selected ? std::optional<StrappingChart::Marked>({*m_selected, kSelected})

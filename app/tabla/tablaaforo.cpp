@@ -2,6 +2,7 @@
 #include "tablaaforo.h"
 
 #include "accessibility.h"
+#include "calibrationdialog.h"
 #include "announcer.h"
 #include "dipstick.h"
 #include "dipstickpages.h"
@@ -239,6 +240,10 @@ void TablaAforo::makeActions()
     m_copy = make(QStringLiteral("copiar"), tr("&Copiar"), QStringLiteral("edit-copy"),
                   QKeySequence::Copy, [this] { copyTable(); });
     m_copy->setToolTip(tr("Copia la tabla entera, para pegarla en una hoja de cálculo"));
+    m_calibrate = make(QStringLiteral("calibrar"), tr("Cali&brar…"),
+                       QStringLiteral("document-open"), QKeySequence(), [this] { calibrate(); });
+    m_calibrate->setToolTip(
+        tr("Halla las medidas del depósito a partir de las lecturas de un llenado con agua"));
     QAction *closeIt = make(QStringLiteral("cerrar"), tr("C&errar"), QStringLiteral("window-close"),
                             QKeySequence::Close, [this] { close(); });
 
@@ -248,6 +253,8 @@ void TablaAforo::makeActions()
     file->addActions({m_preview, m_print});
     file->addSeparator();
     file->addActions({m_previewDipstick, m_printDipstick});
+    file->addSeparator();
+    file->addAction(m_calibrate);
     file->addSeparator();
     file->addAction(closeIt);
     QMenu *edit = menuBar()->addMenu(tr("&Editar"));
@@ -293,6 +300,15 @@ QString TablaAforo::refusal(Field field) const
 void TablaAforo::showAccepted(const core::DescribedTank &tank)
 {
     m_table = tank;
+    const auto same = [](const core::Tank &a, const core::Tank &b) {
+        return a.length == b.length && a.diameter == b.diameter && a.heads == b.heads &&
+               core::headDepth(a) == core::headDepth(b) && a.slope == b.slope &&
+               core::dipPoint(a) == core::dipPoint(b);
+    };
+    if (m_calibrated && !same(*m_calibrated, tank.tank)) {
+        m_calibrated.reset();
+        m_curve->setMeasured({});
+    }
     showEarlierTank(false);
     showTable();
 }
@@ -467,7 +483,9 @@ bool TablaAforo::savePdf(const QString &path)
 {
     return saveTelling(
         this, tableTitle(), path, tr("la tabla de aforo"),
-        [this](const core::Progress &progress) { return TableFiles::pdf(m_table, progress); });
+        [this](const core::Progress &progress) {
+            return TableFiles::pdf(m_table, progress, m_curve->measured());
+        });
 }
 
 bool TablaAforo::saveXlsx(const QString &path)
@@ -510,8 +528,40 @@ bool TablaAforo::paintPages(QWidget *over, QPrinter *printer)
 {
     return printStrappingPages(
         over,
-        [this](const core::Progress &progress) { return TableFiles::pages(m_table, progress); },
+        [this](const core::Progress &progress) {
+            return TableFiles::pages(m_table, progress, m_curve->measured());
+        },
         printer);
+}
+
+void TablaAforo::calibrate()
+{
+    CalibrationDialog dialog(m_table.tank, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.fitted()) {
+        showCalibrated(*dialog.fitted(), dialog.points());
+    }
+}
+
+void TablaAforo::showCalibrated(const core::TankDescription &fitted,
+                                std::vector<core::Measurement> measured)
+{
+    const auto typed = [](const std::optional<core::Typed> &t) {
+        return t ? Regional::written(t->value, 6) : QString();
+    };
+    FormReading::Texts t;
+    t.length = typed(fitted.length);
+    t.diameter = typed(fitted.diameter);
+    t.heads = fitted.heads;
+    t.depth = typed(fitted.depth);
+    t.slope = typed(fitted.slope);
+    t.dipPoint = typed(fitted.dipPoint);
+    t.step = texts().step;
+    setTexts(t);
+    std::vector<core::Problem> problems;
+    if (const auto tank = core::check(fitted, problems)) {
+        m_calibrated = tank->tank;
+        m_curve->setMeasured(std::move(measured));
+    }
 }
 
 // A4 with its margins, named as the table, unless the user chooses otherwise.

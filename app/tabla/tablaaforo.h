@@ -2,10 +2,13 @@
 #pragma once
 
 #include "formreading.h"
+#include "measurements.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class Announcer;
 class DipstickPages;
@@ -58,6 +61,10 @@ public:
     bool saveXlsx(const QString &path);
     bool saveDipstick(const QString &path);
     void copyTable();
+    // The tank a calibration found, put in the form, its readings drawn on the curve until the
+    // form shows another tank.
+    void showCalibrated(const core::TankDescription &fitted,
+                        std::vector<core::Measurement> measured);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +91,7 @@ private:
     void setUp(QPrinter &printer) const;
     void preview();
     void print();
+    void calibrate();
     // The table on `printer`, its progress shown over `over`; whether every page was painted.
     bool paintPages(QWidget *over, QPrinter *printer);
     // The form's tank's dipstick, at the step that keeps its marks 3 mm apart, and its name.
@@ -101,6 +109,7 @@ private:
     QAction *m_previewDipstick = nullptr;
     QAction *m_printDipstick = nullptr;
     QAction *m_copy = nullptr;
+    QAction *m_calibrate = nullptr;
     TankSketch *m_sketch = nullptr;
     StrappingModel *m_model = nullptr;
     QTableView *m_view = nullptr;
@@ -108,6 +117,7 @@ private:
     Announcer *m_spoken = nullptr;
     QLabel *m_earlierNote = nullptr;
     core::DescribedTank m_table;
+    std::optional<core::Tank> m_calibrated; // the tank whose readings the curve shows
     QString m_folder;            // where the last file was saved
     std::int64_t m_reading = -1; // the chosen row's, in hundredths of a centimetre; -1 for none
 };
