@@ -9,7 +9,7 @@ cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/nu
 cmake --build build-fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in wholenumber numbertext; do
+for target in wholenumber numbertext measurements; do
     mkdir -p "$work/$target"
     if ! build-fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=0 \
         -artifact_prefix="$work/" "$work/$target" "tests/fuzz/corpus/$target" >"$work/$target.log" 2>&1; then

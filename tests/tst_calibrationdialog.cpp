@@ -102,7 +102,8 @@ void tst_CalibrationDialog::refusedMeasurementsSayWhyInTheResult_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("said");
-    QTest::newRow("nothing pasted") << "" << "Falta la columna «litros»";
+    QTest::newRow("nothing pasted") << ""
+                                    << "Falta la columna «litros»";
     QTest::newRow("a word") << "litros\taltura_cm\n250\tdiez\n"
                             << "El valor de la línea 2, columna altura_cm, debe ser un número";
     QTest::newRow("too few") << "litros\taltura_cm\n250\t10\n500\t17\n"
