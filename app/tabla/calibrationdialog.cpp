@@ -58,7 +58,9 @@ CalibrationDialog::CalibrationDialog(const core::Tank &shown, QWidget *parent)
     m_text->setPlaceholderText(QStringLiteral("litros\taltura_cm\n250\t%1\n500\t%2\n…")
                                    .arg(Regional::written(QStringLiteral("10.5")),
                                         Regional::written(QStringLiteral("17.8"))));
-    intro->setBuddy(m_text);
+    // The paragraph is the box's description, not its name: a screen reader says "Medidas" and
+    // then how to fill it.
+    m_text->setAccessibleDescription(intro->text());
     auto *open = new QPushButton(tr("&Abrir fichero…"));
     connect(open, &QPushButton::clicked, this, &CalibrationDialog::chooseFile);
 
@@ -99,6 +101,9 @@ CalibrationDialog::CalibrationDialog(const core::Tank &shown, QWidget *parent)
     m_report = new QPlainTextEdit;
     m_report->setObjectName(QStringLiteral("resultado"));
     m_report->setReadOnly(true);
+    // Read line by line with the arrows, as a screen reader's user reads it; read-only, it has
+    // no caret of its own.
+    m_report->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_report->setTabChangesFocus(true);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_report->setAccessibleName(tr("Resultado de la calibración"));
@@ -194,8 +199,10 @@ core::CalibrationProblem CalibrationDialog::problem() const
 
 void CalibrationDialog::showReport(const QStringList &lines)
 {
-    m_report->setPlainText(lines.join(QLatin1Char('\n')));
+    // The focus first, the text after: a screen reader names the box, then reads what comes into
+    // it (given the other way round, it only moved its caret there, silently).
     m_report->setFocus();
+    m_report->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 bool CalibrationDialog::calculate()
@@ -217,8 +224,10 @@ bool CalibrationDialog::calculate()
     core::Calibration found;
     {
         LongWork work(this, tr("Calculando el depósito…"));
-        found = core::calibrate(p, reading.measurements, [&work](std::int64_t d, std::int64_t of) {
-            return work.goOn(d, of);
+        // A fit settles in about ten steps of the many it may take: the bar counts towards
+        // those, so that a short fit shows no dialog at all, and a long one still creeps on.
+        found = core::calibrate(p, reading.measurements, [&work](std::int64_t done, std::int64_t) {
+            return work.goOn(done, done + 10);
         });
     }
     if (found.outcome == core::FitOutcome::Stopped) {

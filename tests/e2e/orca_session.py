@@ -97,13 +97,45 @@ def table_steps(session):
     return steps
 
 
+# Eight readings of a water fill of a 3.05 m x 190 cm Klöpper tank, as a spreadsheet copies them.
+READINGS = ("litros\taltura_cm\n1250\t34,2\n2500\t56,0\n3750\t75,0\n5000\t93,6\n"
+            "6250\t111,9\n7500\t131,0\n8750\t152,8\n10000\t188,2\n")
+
+
+def calibration_steps(session, processes):
+    """Calibrar…: the readings pasted from a spreadsheet, the tank found read out, put in the
+    form."""
+    steps = []
+
+    def step(name, keys, *wanted):
+        words = session.hear(name, *keys, wanted=list(wanted))
+        expect_said(name, words, *wanted)
+        expect_not_said(name, words, ENGLISH)
+        steps.append(name)
+
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"],
+                                 stdin=subprocess.PIPE, text=True)
+    clipboard.stdin.write(READINGS)
+    clipboard.stdin.close()
+    processes.append(clipboard)
+    step("Calibrar…", ["alt+a", "b"], "Calibrar el depósito", "Medidas")
+    step("the readings pasted and the tank found", ["ctrl+v", "alt+u"],
+         "Resultado", "Depósito hallado a partir de 8 lecturas")
+    step("its length", ["Down"], "longitud: 3,0")
+    step("into the form", ["alt+f"])
+    # Without a window manager nobody gives the window the focus back.
+    xdotool("windowfocus", "--sync", window_id("Tabla de aforo"))
+    step("the length found, in its field", ["alt+l"], "Longitud (m)", "3,052")
+    return steps
+
+
 def start_table(session, processes):
     app = subprocess.Popen([PROGRAM, "tabla"], env=dict(os.environ, XDG_CONFIG_HOME=WORK))
     processes.insert(0, app)
     xdotool("windowfocus", "--sync", window_id("Tabla de aforo"))
     words = session.hear("the window takes the focus", wanted=["Tabla de aforo"])
     expect_said("the window", words, "Tabla de aforo")
-    return app, table_steps(session)
+    return app, table_steps(session) + calibration_steps(session, processes)
 
 
 def start_simulation(session, processes):
