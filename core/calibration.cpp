@@ -22,18 +22,36 @@ constexpr long double kLeastScatter = 0.0003L;
 struct Inverse
 {
     long double height;
-    long double slope; // dV/dh there; 0 where the reading is held at an end of the stick
+    long double slope; // dV/dh there; 0 beyond the stick's ends
+    int end = 0;       // beyond the stick's ends: -1 below its zero, +1 above its top
 };
 
-// The reading for a volume by Newton's steps from a reading near it, kept within a bracket.
+// The surface a volume beyond the stick's ends is spread over, in square metres: the liquid's
+// surface within a millimetre of that end, so that a tank too small for the litres poured reads
+// the rest as a height above its top, rising as steeply as the tank's own readings rise there,
+// and the fit feels it must grow. The surface is held fixed in a step's derivatives.
+long double endSurface(const Tank &t, int end)
+{
+    const long double top = readingRange(t);
+    const long double step = std::min(0.001L, top / 2);
+    const long double at = end > 0 ? top - step : 0;
+    const long double surface = (volumeAt(t, at + step) - volumeAt(t, at)) / step;
+    return surface > 0 ? surface : 1e-12L;
+}
+
+// The reading for a volume by Newton's steps from a reading near it, kept within a bracket;
+// beyond the stick's ends, the end and the rest of the volume over the surface there.
 Inverse inverse(const Tank &t, long double volume, long double near)
 {
     const long double top = readingRange(t);
-    if (!(top > 0) || volume <= volumeAt(t, 0)) {
-        return {0, 0};
+    if (!(top > 0)) {
+        return {0, 0, -1};
     }
-    if (volume >= volumeAt(t, top)) {
-        return {top, 0};
+    if (const long double atZero = volumeAt(t, 0); volume <= atZero) {
+        return {(volume - atZero) / endSurface(t, -1), 0, -1};
+    }
+    if (const long double atTop = volumeAt(t, top); volume >= atTop) {
+        return {top + (volume - atTop) / endSurface(t, +1), 0, +1};
     }
     const long double delta = top * 1e-7L;
     long double lo = 0, hi = top;
@@ -54,7 +72,14 @@ Inverse inverse(const Tank &t, long double volume, long double near)
             break;
         }
     }
-    return {h, slope};
+    return {h, slope, 0};
+}
+
+// A reading of nought says only that the liquid is at the stick's zero or below it: a tank that
+// holds the litres below its zero agrees with it.
+bool agreesBelowZero(long double reading, const Inverse &found)
+{
+    return reading <= 0 && found.end < 0;
 }
 
 // The unknowns as a vector, and the tank and the initial volume they describe.
@@ -109,7 +134,8 @@ struct Model
             long double &v = x[j];
             switch (unknowns[j]) {
             case Unknown::Length:
-                v = length = std::max(v, 0.0L);
+                // A dipstick that was seen standing on the tank stands within it.
+                v = length = std::max(v, problem.dipPoint.value_or(0));
                 break;
             case Unknown::Diameter:
                 v = diameter = std::max(v, 1e-6L);
@@ -160,7 +186,7 @@ struct Model
         for (std::size_t i = 0; i < measurements.size(); ++i) {
             const long double reading = measurements[i].heightCm / 100;
             const Inverse found = inverse(t, target(i, initial), reading);
-            r[i] = reading - found.height;
+            r[i] = agreesBelowZero(reading, found) ? 0 : reading - found.height;
             sum += r[i] * r[i];
             if (inverses) {
                 (*inverses)[i] = found;
@@ -170,7 +196,7 @@ struct Model
     }
 
     // The residuals' derivatives, row after row: through the volume at the fitted reading, as
-    // dh/dp = -(dV/dp) / (dV/dh).
+    // dh/dp = -(dV/dp) / (dV/dh); beyond the stick's ends, through the end and the volume there.
     std::vector<long double> jacobian(const std::vector<long double> &x,
                                       const std::vector<Inverse> &inverses) const
     {
@@ -178,23 +204,39 @@ struct Model
         std::vector<long double> J(measurements.size() * p, 0);
         long double initial = 0;
         const Tank t = tankOf(x, initial);
+        std::vector<Tank> moved(p);
+        std::vector<long double> steps(p);
+        for (std::size_t j = 0; j < p; ++j) {
+            std::vector<long double> nudged = x;
+            steps[j] = nudge(unknowns[j], t);
+            nudged[j] += steps[j];
+            long double ignored = 0;
+            moved[j] = tankOf(nudged, ignored);
+        }
+        const long double surfaces[2] = {endSurface(t, -1), endSurface(t, +1)};
         for (std::size_t i = 0; i < measurements.size(); ++i) {
             const Inverse &found = inverses[i];
-            if (!(found.slope > 0)) {
+            if (agreesBelowZero(measurements[i].heightCm, found)) {
                 continue;
             }
-            const long double v = volumeAt(t, found.height);
+            const bool inside = found.end == 0 && found.slope > 0;
+            const long double at = found.end > 0   ? readingRange(t)
+                                   : found.end < 0 ? 0
+                                                   : found.height;
+            const long double v = volumeAt(t, at);
             for (std::size_t j = 0; j < p; ++j) {
                 if (unknowns[j] == Unknown::Initial) {
-                    J[i * p + j] = -1 / found.slope;
+                    J[i * p + j] = -1 / (inside ? found.slope : surfaces[found.end > 0]);
                     continue;
                 }
-                std::vector<long double> moved = x;
-                const long double step = nudge(unknowns[j], t);
-                moved[j] += step;
-                long double ignored = 0;
-                const long double dv = (volumeAt(tankOf(moved, ignored), found.height) - v) / step;
-                J[i * p + j] = dv / found.slope;
+                if (inside) {
+                    J[i * p + j] = (volumeAt(moved[j], at) - v) / steps[j] / found.slope;
+                } else {
+                    // The end moves with the tank, and so does the volume it holds there.
+                    const long double end = found.end > 0 ? readingRange(moved[j]) : 0;
+                    const long double held = volumeAt(moved[j], end);
+                    J[i * p + j] = -((end - at) - (held - v) / surfaces[found.end > 0]) / steps[j];
+                }
             }
         }
         return J;
@@ -427,6 +469,24 @@ std::vector<long double> startAt(const Model &model, long double diameter, long 
     return x;
 }
 
+// With both the slope and the dip point unknown, the readings cannot tell a tank falling to
+// the right read at s from the same tank rising to the right read at L - s: the heads are alike.
+// The tank is given rising, as a person draws it.
+void mirrorToRisingSlope(const Model &model, std::vector<long double> &x)
+{
+    const auto at = [&](Unknown u) {
+        return std::size_t(std::find(model.unknowns.begin(), model.unknowns.end(), u) -
+                           model.unknowns.begin());
+    };
+    const std::size_t slope = at(Unknown::Slope), dip = at(Unknown::DipPoint);
+    if (slope >= x.size() || dip >= x.size() || x[slope] >= 0) {
+        return;
+    }
+    long double initial = 0;
+    x[slope] = -x[slope];
+    x[dip] = model.tankOf(x, initial).length - x[dip];
+}
+
 // One standard uncertainty of each unknown: the fit's scatter through the inverse of JtJ; false
 // where JtJ is singular, `worst` then the unknown that has the least effect of its own.
 bool uncertainties(const Model &model, const Fit &fit, std::vector<long double> &out,
@@ -614,6 +674,9 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
     std::sort(starts.begin(), starts.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     starts.resize(std::min<std::size_t>(starts.size(), 2));
+    if (model.unknowns.empty()) {
+        starts.clear();
+    }
     Fit best;
     const std::vector<long double> slopes =
         findsSlope ? std::vector<long double>{0.5L, -0.5L} : std::vector<long double>{0};
@@ -642,11 +705,13 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
             }
         }
     }
-    if (!best.x.empty() && !std::isfinite(best.sum)) {
-        c.outcome = FitOutcome::Unsettled;
-        return c;
+    if (model.unknowns.empty()) {
+        // Every measure given: the fit is the given tank, judged by its readings.
+        std::vector<long double> r;
+        best = Fit{{}, model.residuals({}, r), true, 0};
     }
-    if (best.x.empty()) {
+    mirrorToRisingSlope(model, best.x);
+    if (!std::isfinite(best.sum)) {
         c.outcome = FitOutcome::Undetermined;
         c.undetermined = model.unknowns.empty() ? Unknown::Diameter : model.unknowns.front();
         return c;

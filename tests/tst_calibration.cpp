@@ -176,6 +176,7 @@ private slots:
     void oracleAgreesWithTheEngine();
     void findsTheTankFromAFill_data();
     void findsTheTankFromAFill();
+    void fitsNoWorseThanTheTrueTank();
     void namesAMisreading();
     void saysWhatTheReadingsCannotTell();
     void readsMeasurementFiles_data();
@@ -289,6 +290,32 @@ void tst_Calibration::findsTheTankFromAFill()
     // Read to the millimetre with a millimetre's error: the residuals show that scatter.
     QVERIFY2(c.rmsCm > 0.05 && c.rmsCm < 0.2, qPrintable(QString::number(double(c.rmsCm))));
     QCOMPARE(c.residuals.size(), m.size());
+}
+
+// Whatever the readings' errors, the tank found explains them at least as well as the true tank
+// does, and holds all that was poured: a fit that stalls where the last litres lie above the
+// tank's top (its capacity 9983 litres for 10000 poured) fails here.
+void tst_Calibration::fitsNoWorseThanTheTrueTank()
+{
+    const OracleTank truth{3.05, 1.9, Heads::Klopper, 0, 1.5, 2.5};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const std::vector<core::Measurement> m = fill(truth, 250, 0.001, seed);
+        const core::Calibration c = core::calibrate({.heads = Heads::Klopper, .dipPoint = 2.5L}, m);
+        const core::Calibration given = core::calibrate({.heads = Heads::Klopper,
+                                                         .length = 3.05L,
+                                                         .diameter = 1.9L,
+                                                         .slope = 1.5L,
+                                                         .dipPoint = 2.5L},
+                                                        m);
+        QCOMPARE(int(c.outcome), int(core::FitOutcome::Settled));
+        QCOMPARE(int(given.outcome), int(core::FitOutcome::Settled));
+        QVERIFY2(c.rmsCm <= given.rmsCm * (1 + 1e-6L),
+                 qPrintable(QString("seed %1: %2 cm against the true tank's %3 cm")
+                                .arg(seed)
+                                .arg(double(c.rmsCm))
+                                .arg(double(given.rmsCm))));
+        QVERIFY(core::capacity(c.tank) * 1000 >= m.back().litres);
+    }
 }
 
 void tst_Calibration::namesAMisreading()
