@@ -13,6 +13,7 @@
 #include "typing.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -119,6 +120,15 @@ int calibrar(const QStringList &arguments)
         if (const QString why = tableFileRefusal(p.value(kOutput)); !why.isEmpty()) {
             return refuse(why);
         }
+        const QFileInfo table(p.value(kOutput)), readings(p.value(kMeasurements));
+        if (table.exists() && table.canonicalFilePath() == readings.canonicalFilePath()) {
+            //: %1 is the option -o (--salida), %2 the file's name; %3 the option -m (--medidas).
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "%1 «%2» es el fichero de las medidas (%3): "
+                                                      "la tabla lo sustituiría; elija otro")
+                              .arg(Options::name(kOutput), Typing::shownPath(p.value(kOutput)),
+                                   Options::name(kMeasurements)));
+        }
     }
     const auto measurements = measurementsFrom(p, refusal);
     if (!measurements) {
@@ -140,20 +150,23 @@ int calibrar(const QStringList &arguments)
                      CalibrationReport::whyUnsettled(found).toLocal8Bit().constData());
         return 1;
     }
+    // The table first: a tank is said to a pipeline only once all asked of the command is done.
+    if (p.isSet(kOutput)) {
+        std::vector<core::Measurement> points = *measurements;
+        for (core::Measurement &m : points) {
+            m.litres += found.initialLitres;
+        }
+        if (const int status = saveTable(p.value(kOutput), *tank, points); status != 0) {
+            return status;
+        }
+    }
     // The options alone on standard output, for $(...); the report, for people, beside it.
     StandardOutput::write((asOptions(fitted) + QLatin1Char('\n')).toLocal8Bit().toStdString());
     if (const int status = StandardOutput::finish(); status != 0) {
         return status;
     }
     report(CalibrationReport::lines(found, *measurements));
-    if (!p.isSet(kOutput)) {
-        return 0;
-    }
-    std::vector<core::Measurement> points = *measurements;
-    for (core::Measurement &m : points) {
-        m.litres += found.initialLitres;
-    }
-    return saveTable(p.value(kOutput), *tank, points);
+    return 0;
 }
 
 } // namespace Commands

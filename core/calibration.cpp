@@ -320,6 +320,50 @@ struct Fit
     int iterations = 0;
 };
 
+// Levenberg and Marquardt's step, damped by lambda, kept within the measures' ranges: an
+// unknown the step would take past its bound stays there and the step is found again for the
+// others, which would otherwise creep along the bound (an initial volume of nought did for 60
+// steps). False where the damped matrix is singular.
+bool stepWithin(const Model &model, const Normal &n, const std::vector<long double> &x,
+                long double lambda, std::vector<long double> &next)
+{
+    const std::size_t p = x.size();
+    std::vector<bool> held(p, false);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<long double> A = n.A;
+        std::vector<long double> d = n.g;
+        for (std::size_t j = 0; j < p; ++j) {
+            A[j * p + j] += lambda * A[j * p + j] + 1e-30L;
+            if (held[j]) {
+                for (std::size_t k = 0; k < p; ++k) {
+                    A[j * p + k] = A[k * p + j] = 0;
+                }
+                A[j * p + j] = 1;
+                d[j] = 0;
+            }
+        }
+        if (!solve(A, d, p)) {
+            return false;
+        }
+        next = x;
+        for (std::size_t j = 0; j < p; ++j) {
+            next[j] -= d[j];
+        }
+        const std::vector<long double> wanted = next;
+        model.keepInRange(next);
+        bool bounded = false;
+        for (std::size_t j = 0; j < p; ++j) {
+            if (next[j] != wanted[j] && !held[j]) {
+                held[j] = bounded = true;
+            }
+        }
+        if (!bounded) {
+            break;
+        }
+    }
+    return true;
+}
+
 // Levenberg and Marquardt's steps: Gauss-Newton's where they lower the sum of squares, shorter
 // and nearer the gradient where they would not.
 Fit levenbergMarquardt(const Model &model, std::vector<long double> x,
@@ -340,17 +384,8 @@ Fit levenbergMarquardt(const Model &model, std::vector<long double> x,
         bool better = false;
         long double gain = 0, moved = 0;
         while (lambda < 1e16L) {
-            std::vector<long double> A = n.A;
-            for (std::size_t j = 0; j < p; ++j) {
-                A[j * p + j] += lambda * A[j * p + j] + 1e-30L;
-            }
-            std::vector<long double> d = n.g;
-            if (solve(A, d, p)) {
-                std::vector<long double> next = fit.x;
-                for (std::size_t j = 0; j < p; ++j) {
-                    next[j] -= d[j];
-                }
-                model.keepInRange(next);
+            std::vector<long double> next;
+            if (stepWithin(model, n, fit.x, lambda, next)) {
                 std::vector<long double> nr;
                 std::vector<Inverse> ni;
                 const long double sum = model.residuals(next, nr, &ni);

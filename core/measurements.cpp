@@ -10,13 +10,15 @@ namespace core {
 
 namespace {
 
-// Whether the bytes are UTF-8 with no NUL: what any text file, in any language, is.
+// Whether the bytes are UTF-8 with no control character but the blanks and line ends: what any
+// text file, in any language, is once it is read as UTF-8.
 bool isText(std::string_view s)
 {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c == 0) {
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') ||
+            c == 0x7F) {
             return false;
         }
         const int more = c < 0x80           ? 0
@@ -146,7 +148,7 @@ struct Reader
 {
     std::string_view decimalSeparator;
     char separator = ',';
-    std::size_t litresAt = 0, heightAt = 0;
+    std::size_t litresAt = 0, heightAt = 0, columns = 0;
     MeasurementReading result;
 
     void fail(MeasurementFault f, std::int64_t line, std::string_view column = {},
@@ -159,6 +161,7 @@ struct Reader
     {
         separator = separatorOf(line);
         const std::vector<Cell> names = cells(line, separator);
+        columns = names.size();
         const auto find = [&](std::string_view name) {
             return std::size_t(std::find_if(names.begin(), names.end(),
                                             [&](const Cell &n) { return lower(n.text) == name; }) -
@@ -205,6 +208,13 @@ struct Reader
     bool row(std::string_view line, std::int64_t number_)
     {
         const std::vector<Cell> row = cells(line, separator);
+        // A decimal comma in a file whose cells commas separate splits its number in two.
+        for (std::size_t i = columns; i < row.size(); ++i) {
+            if (!row[i].text.empty()) {
+                fail(MeasurementFault::ExtraCells, number_);
+                return false;
+            }
+        }
         const auto litres = number(row, litresAt, kLitresColumn, number_);
         const auto height = litres ? number(row, heightAt, kHeightColumn, number_) : std::nullopt;
         if (!height) {
@@ -234,7 +244,7 @@ struct Reader
 
 MeasurementReading readMeasurements(std::string_view bytes, std::string_view decimalSeparator)
 {
-    Reader reader{decimalSeparator, ',', 0, 0, {}};
+    Reader reader{decimalSeparator, ',', 0, 0, 0, {}};
     if (std::int64_t(bytes.size()) > kMostMeasurementBytes) {
         reader.fail(MeasurementFault::TooLarge, 0);
         return reader.result;

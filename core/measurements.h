@@ -27,11 +27,12 @@ struct Measurement
 };
 
 enum class MeasurementFault {
-    NotText,      // a NUL byte or no UTF-8
+    NotText,      // a NUL byte or another control character, or no UTF-8
     TooLarge,     // more than kMostMeasurementBytes
     LineTooLong,  // a line of more than kMostMeasurementLineBytes
     TooMany,      // more than kMostMeasurements readings (line: the first one too many)
     NoColumns,    // the header lacks "litros" or "altura_cm" (column: the one missing)
+    ExtraCells,   // a line with more cells than the header names, beyond them not empty
     EmptyCell,    // a cell of the two columns left empty, or a line too short for it
     NotANumber,   // a word, NaN, an exponent... where a number goes
     Negative,     // litres or a reading below zero

@@ -101,10 +101,16 @@ QString measureName(core::Unknown u)
 QString measureText(const core::FittedMeasure &m)
 {
     const int decimals = core::decimalsOf(m.what);
+    // An uncertainty below the value's last decimal keeps two figures of its own, not "± 0,000".
+    const long double u = core::typedValue(m.what, m.uncertainty);
+    const bool shownAsNought = u > 0 && u < 0.5L * std::pow(10.0L, -decimals);
+    const int figures = shownAsNought
+                            ? std::clamp(1 - int(std::floor(std::log10(double(u)))), decimals, 12)
+                            : decimals;
     //: A measure found and its standard uncertainty: %1 the value, %2 the uncertainty, each
     //: followed by its unit, as "3,046 m ± 0,003 m".
     return tr("%1 ± %2").arg(withUnit(core::typedValue(m.what, m.value), decimals, m.what),
-                             withUnit(core::typedValue(m.what, m.uncertainty), decimals, m.what));
+                             withUnit(u, figures, m.what));
 }
 
 QStringList misreadings(const core::Calibration &c, std::span<const core::Measurement> measurements)
@@ -128,10 +134,17 @@ QStringList lines(const core::Calibration &c, std::span<const core::Measurement>
 {
     QStringList out;
     //: %n is how many measurements were read.
-    out << QCoreApplication::translate("CalibrationReport",
-                                       "Depósito hallado a partir de %n lecturas, cada medida con "
-                                       "su incertidumbre típica:",
-                                       nullptr, int(measurements.size()));
+    out << (c.measures.empty()
+                //: Every measure of the tank was given: the report only checks them; %n is how
+                //: many readings.
+                ? QCoreApplication::translate("CalibrationReport",
+                                              "Depósito dado, sin medidas que hallar, comprobado "
+                                              "con %n lecturas.",
+                                              nullptr, int(measurements.size()))
+                : QCoreApplication::translate("CalibrationReport",
+                                              "Depósito hallado a partir de %n lecturas, cada "
+                                              "medida con su incertidumbre típica:",
+                                              nullptr, int(measurements.size())));
     for (const core::FittedMeasure &m : c.measures) {
         out << QStringLiteral("  %1: %2").arg(measureName(m.what), measureText(m));
     }
@@ -143,13 +156,11 @@ QStringList lines(const core::Calibration &c, std::span<const core::Measurement>
     for (std::size_t i = 0; i < c.residuals.size() && i < measurements.size(); ++i) {
         const core::Measurement &m = measurements[i];
         const core::Residual &r = c.residuals[i];
-        rows << QStringList{QString::number(m.line),
-                            Regional::written(double(m.litres) == std::floor(double(m.litres))
-                                                  ? QString::number(double(m.litres), 'f', 0)
-                                                  : QString::number(double(m.litres), 'f', 2)),
-                            fixed(m.heightCm, 1), signedFixed(r.cm, 2),
-                            signedFixed(r.litres, 2) +
-                                (r.standsOut ? QStringLiteral(" *") : QString())};
+        rows << QStringList{
+            QString::number(m.line),
+            // The readings as they were written, not rounded again.
+            Regional::written(m.litres, 6), Regional::written(m.heightCm, 6), signedFixed(r.cm, 2),
+            signedFixed(r.litres, 2) + (r.standsOut ? QStringLiteral(" *") : QString())};
     }
     out << aligned(rows);
     out << QString();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -34,9 +35,22 @@ QString readingReason(int error)
 }
 } // namespace
 
-std::optional<QByteArray> read(const QString &path, QString &reason)
+std::optional<QByteArray> read(const QString &path, QString &reason, bool regularOnly)
 {
     const QByteArray name = QFile::encodeName(path);
+    struct stat before
+    {
+    };
+    if (regularOnly && ::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        reason = S_ISDIR(before.st_mode)
+                     ? Reasons::ofErrno(EISDIR)
+                     //: Why a file of measurements is not opened in the window: it is a FIFO,
+                     //: a device or a socket.
+                     : QCoreApplication::translate("MeasurementFile",
+                                                   "no es un fichero corriente: en la ventana, "
+                                                   "las medidas se abren de un fichero o se pegan");
+        return std::nullopt;
+    }
     // "-" is standard input, as for any Unix tool.
     const int fd = path == QLatin1String("-") ? ::dup(STDIN_FILENO)
                                               : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -82,9 +96,26 @@ std::optional<QByteArray> read(const QString &path, QString &reason)
     return bytes;
 }
 
+QString text(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringConverter::Utf16);
+        return utf16(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString read = utf8(bytes);
+    if (!utf8.hasError()) {
+        return read;
+    }
+    // Windows-1252 is Latin-1 but for the letters it puts in 0x80-0x9F, none of which a number
+    // or a column's name needs.
+    return QString::fromLatin1(bytes);
+}
+
 core::MeasurementReading measurements(const QByteArray &bytes)
 {
-    return core::readMeasurements(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+    const QByteArray utf8 = text(bytes).toUtf8();
+    return core::readMeasurements(std::string_view(utf8.constData(), std::size_t(utf8.size())),
                                   Regional::decimalSeparator().toStdString());
 }
 
@@ -111,6 +142,13 @@ QString problemText(const core::MeasurementProblem &problem)
                                            "ajuste toma: quite las que sobren")
             .arg(line)
             .arg(core::kMostMeasurements);
+    case F::ExtraCells:
+        //: %1 is a line of the file.
+        return QCoreApplication::translate("MeasurementFile",
+                                           "la línea %1 tiene más celdas que la primera: si sus "
+                                           "números llevan coma decimal, separe las celdas con "
+                                           "punto y coma")
+            .arg(line);
     case F::LineTooLong:
         //: %1 is a line of the file; %2 the most characters a line may have.
         return QCoreApplication::translate("MeasurementFile",

@@ -51,6 +51,8 @@ private slots:
     void findsTheTankAndItsFirstLineRunsInTheOtherCommands();
     void thePdfShowsTheMeasurementsOnItsCurve();
     void readsStandardInputAsDash();
+    void readsWhatSpreadsheetsSave_data();
+    void readsWhatSpreadsheetsSave();
     void findsTheLitresBeforeTheMeter();
     void refusesAndWritesNothing_data();
     void refusesAndWritesNothing();
@@ -141,6 +143,32 @@ void tst_Calibrar::readsStandardInputAsDash()
              run({"calibrar", "-m", kFill, "-f", "klopper", "--punto", "2.5"}).out);
 }
 
+// A Spanish spreadsheet's plain CSV is Windows-1252, its "Unicode text" UTF-16 with tabs.
+void tst_Calibrar::readsWhatSpreadsheetsSave_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QString text = QString::fromUtf8(contents(kFill)).remove(QChar(0xFEFF));
+    text.replace("Fecha", QString::fromUtf8("Observación"));
+    QTest::newRow("Windows-1252") << text.toLatin1();
+    QString tabs = text;
+    tabs.replace(';', '\t');
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : tabs) {
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    }
+    QTest::newRow("UTF-16 with tabs") << utf16;
+}
+
+void tst_Calibrar::readsWhatSpreadsheetsSave()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("hoja.csv");
+    QVERIFY(write(path, bytes));
+    const Run r = run({"calibrar", "-m", path, "-f", "klopper", "--punto", "2.5"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, run({"calibrar", "-m", kFill, "-f", "klopper", "--punto", "2.5"}).out);
+}
+
 // The meter started late: 200 litres were in the tank before its first count.
 void tst_Calibrar::findsTheLitresBeforeTheMeter()
 {
@@ -224,6 +252,13 @@ void tst_Calibrar::refusesAndWritesNothing_data()
     QTest::newRow("heads of no known shape")
         << QStringList{"calibrar", "-m", "MEDIDAS", "-f", "toro"} << head + "250;10\r\n"
         << "-f (--fondos)";
+    QTest::newRow("a decimal comma where commas part the cells")
+        << fromFile << QByteArray("litros,altura_cm\r\n250,10,5\r\n")
+        << "la línea 2 tiene más celdas que la primera";
+    QTest::newRow("the table over the measurements")
+        << QStringList{"calibrar", "-m", "MEDIDAS", "-f", "klopper", "-o", "MEDIDAS"}
+        << head + "250;10\r\n"
+        << "es el fichero de las medidas";
     QTest::newRow("a table of no known kind")
         << QStringList{"calibrar", "-m", "MEDIDAS", "-o", "tabla.txt"} << head + "250;10\r\n"
         << ".xlsx";
@@ -242,9 +277,8 @@ void tst_Calibrar::refusesAndWritesNothing()
     for (QString &a : args) {
         a.replace("MEDIDAS", measurements).replace("NINGUNO.csv", m_dir.filePath("ninguno.csv"));
     }
-    args << "-o" << table;
-    if (args.contains("tabla.txt")) {
-        args = args.mid(0, args.size() - 2);
+    if (!args.contains("-o")) {
+        args << "-o" << table;
     }
     const Run r = run(args);
     QCOMPARE(r.status, 2);
@@ -252,6 +286,7 @@ void tst_Calibrar::refusesAndWritesNothing()
     QVERIFY2(r.err.startsWith("nivel-deposito: ") && r.err.count('\n') == 1, qPrintable(r.err));
     QVERIFY2(r.err.contains(named), qPrintable(r.err));
     QCOMPARE(contents(table), QByteArray("la tabla de antes\n"));
+    QCOMPARE(contents(measurements), file);
 }
 
 // A fill that cannot tell the slope from the dip point, both unknown: status 1 and why.

@@ -177,6 +177,7 @@ private slots:
     void findsTheTankFromAFill_data();
     void findsTheTankFromAFill();
     void fitsNoWorseThanTheTrueTank();
+    void findsNoInitialVolumeWhereNoneWas();
     void namesAMisreading();
     void saysWhatTheReadingsCannotTell();
     void readsMeasurementFiles_data();
@@ -318,6 +319,19 @@ void tst_Calibration::fitsNoWorseThanTheTrueTank()
     }
 }
 
+// The initial volume asked for and none there: it rests at its bound of nought, and the others
+// settle (they crept along that bound for 60 steps).
+void tst_Calibration::findsNoInitialVolumeWhereNoneWas()
+{
+    const OracleTank truth{3.05, 1.9, Heads::Klopper, 0, 1.5, 2.5};
+    const core::Calibration c = core::calibrate(
+        {.heads = Heads::Klopper, .dipPoint = 2.5L, .initial = true}, fill(truth, 250, 0.001, 5));
+    QCOMPARE(int(c.outcome), int(core::FitOutcome::Settled));
+    QCOMPARE(int(c.measures.back().what), int(core::Unknown::Initial));
+    QVERIFY(c.measures.back().value <= 3 * c.measures.back().uncertainty + 1);
+    QVERIFY(std::fabs(double(c.tank.length) - 3.05) <= 0.03);
+}
+
 void tst_Calibration::namesAMisreading()
 {
     const OracleTank tank{3.05, 1.9, Heads::Klopper, 0, 1.5, 2.5};
@@ -361,6 +375,8 @@ void tst_Calibration::readsMeasurementFiles_data()
     QTest::newRow("a Spanish spreadsheet's commas, its decimal commas quoted")
         << QByteArray("Litros,Altura_cm\r\n250,\"12,3\"\r\n\"500,5\",20\r\n") << "," << 2 << 500.5
         << 20.0;
+    QTest::newRow("cells left empty after the columns")
+        << QByteArray("litros,altura_cm,,\n250,12,,\n") << "." << 1 << 250.0 << 12.0;
     QTest::newRow("tabs, quoted cells and other columns")
         << QByteArray("fecha\t\"litros\"\taltura_cm\n\"1/3\"\t\"250\"\t12\n") << "." << 1 << 250.0
         << 12.0;
@@ -409,6 +425,11 @@ void tst_Calibration::refusesMeasurementFiles_data()
     QTest::newRow("no height column")
         << QByteArray("litros;altura\n1;2\n") << int(F::NoColumns) << 1 << "altura_cm";
     QTest::newRow("an empty file") << QByteArray() << int(F::NoColumns) << 1 << "litros";
+    QTest::newRow("a decimal comma among commas")
+        << QByteArray("litros,altura_cm\n250,10,5\n") << int(F::ExtraCells) << 2 << "";
+    QTest::newRow("a control character") << head + "250;1\x02"
+                                                   "2\n"
+                                         << int(F::NotText) << 0 << "";
     QTest::newRow("an empty cell") << head + "250;12\n500;\n"
                                    << int(F::EmptyCell) << 3 << "altura_cm";
     QTest::newRow("a line too short") << head + "250\n" << int(F::EmptyCell) << 2 << "altura_cm";

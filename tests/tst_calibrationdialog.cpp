@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kFill =
@@ -42,6 +45,9 @@ class tst_CalibrationDialog : public QObject
 private slots:
     void aFileFoundPutInTheFormWithItsReadingsOnTheCurve();
     void measurementsPastedFromASpreadsheet();
+    void aChangeTakesBackTheResult();
+    void filesThatAreNoFilesAreNotWaitedOn();
+    void theDipPointIsKnownOnlyIfTyped();
     void refusedMeasurementsSayWhyInTheResult_data();
     void refusedMeasurementsSayWhyInTheResult();
 };
@@ -50,11 +56,11 @@ void tst_CalibrationDialog::aFileFoundPutInTheFormWithItsReadingsOnTheCurve()
 {
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, &w);
+    CalibrationDialog dialog(w.table().tank, true, &w);
     QVERIFY(dialog.known("punto")->isChecked());
     QVERIFY(!dialog.known("longitud")->isChecked());
     QVERIFY(!dialog.known("profundidad")); // Klöpper heads set their own depth
-    QVERIFY(dialog.openFile(kFill));
+    QCOMPARE(dialog.openFile(kFill), QString());
     QVERIFY(dialog.calculate());
     const QString report = dialog.report()->toPlainText();
     QVERIFY2(report.contains(QString::fromUtf8("longitud: 3")) && report.contains("residuo (cm)"),
@@ -87,7 +93,7 @@ void tst_CalibrationDialog::measurementsPastedFromASpreadsheet()
     QApplication::clipboard()->setText(pasted);
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, &w);
+    CalibrationDialog dialog(w.table().tank, true, &w);
     dialog.measurementsEdit()->setFocus();
     dialog.measurementsEdit()->paste();
     QVERIFY(dialog.calculate());
@@ -96,6 +102,48 @@ void tst_CalibrationDialog::measurementsPastedFromASpreadsheet()
     QTest::keyClick(dialog.measurementsEdit(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(dialog.measurementsEdit(), "1");
     QVERIFY(!dialog.fitted());
+}
+
+// Other readings or other measures known: the tank found with the old ones is neither shown nor
+// put in the form.
+void tst_CalibrationDialog::aChangeTakesBackTheResult()
+{
+    TablaAforo w;
+    w.setTexts(guessed());
+    CalibrationDialog dialog(w.table().tank, true, &w);
+    QCOMPARE(dialog.openFile(kFill), QString());
+    QVERIFY(dialog.calculate());
+    dialog.known("inicial")->setChecked(true);
+    QVERIFY(!dialog.fitted());
+    QCOMPARE(dialog.report()->toPlainText(), QString());
+    QVERIFY(dialog.calculate());
+    dialog.measurementsEdit()->setPlainText("basura");
+    QVERIFY(!dialog.fitted());
+    QCOMPARE(dialog.report()->toPlainText(), QString());
+}
+
+// A FIFO that nobody writes held the window; the window opens regular files only.
+void tst_CalibrationDialog::filesThatAreNoFilesAreNotWaitedOn()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("medidas.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    TablaAforo w;
+    CalibrationDialog dialog(w.table().tank, false, &w);
+    QVERIFY(dialog.openFile(fifo).contains("no es un fichero corriente"));
+    QVERIFY(dialog.openFile(dir.path()).contains("es una carpeta"));
+    QVERIFY(dialog.openFile("/dev/zero").contains("no es un fichero corriente"));
+}
+
+// The middle of a tank that is not the one calibrated is no dip point anyone measured.
+void tst_CalibrationDialog::theDipPointIsKnownOnlyIfTyped()
+{
+    TablaAforo w;
+    FormReading::Texts t = guessed();
+    t.dipPoint.clear();
+    w.setTexts(t);
+    QVERIFY(!CalibrationDialog(w.table().tank, false, &w).known("punto")->isChecked());
+    QVERIFY(CalibrationDialog(w.table().tank, true, &w).known("punto")->isChecked());
 }
 
 void tst_CalibrationDialog::refusedMeasurementsSayWhyInTheResult_data()
@@ -116,7 +164,7 @@ void tst_CalibrationDialog::refusedMeasurementsSayWhyInTheResult()
     QFETCH(QString, said);
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, &w);
+    CalibrationDialog dialog(w.table().tank, true, &w);
     dialog.measurementsEdit()->setPlainText(text);
     QVERIFY(!dialog.calculate());
     QVERIFY2(dialog.report()->toPlainText().contains(said),

@@ -252,8 +252,8 @@ void tst_Output::fullDiskKeepsTheOldFile()
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", name}));
 }
 
-// calibrar -o: the tank found is said on standard output, and its table that does not fit leaves
-// the old file byte for byte.
+// calibrar -o: a table that does not fit leaves the old file byte for byte, and no tank is said on
+// standard output for a pipeline to take.
 void tst_Output::calibrationsTableOnAFullDisk()
 {
     const SmallDisk disk(m_dir.filePath("disco"));
@@ -268,7 +268,7 @@ void tst_Output::calibrationsTableOnAFullDisk()
         run({"calibrar", "-m", ND_SOURCE "/tests/calibration/klopper-3.05m-190cm-i1.5-punto2.5.csv",
              "-f", "klopper", "--punto", "2.5", "-o", path});
     QCOMPARE(r.status, 1);
-    QVERIFY(r.out.startsWith("-l 3.0"));
+    QCOMPARE(r.out, QString());
     QVERIFY2(
         r.err.endsWith(QString("nivel-deposito: no se puede escribir «%1»: %2\n")
                            .arg(path.right(40).prepend(path.size() > 40 ? "…" : ""), kNoSpace)),

@@ -168,7 +168,6 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Dipòsit trobat a partir de %n lectura, cada mesura amb la seva incertesa típica:</numerusform>
             <numerusform>Dipòsit trobat a partir de %n lectures, cada mesura amb la seva incertesa típica:</numerusform>
@@ -178,6 +177,14 @@
         <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
         <extracomment>%1 is how many steps the fit took.</extracomment>
         <translation>l&apos;ajust no ha arribat a un dipòsit estable després de %1 passos: reviseu les lectures, o indiqueu alguna mesura del dipòsit que es conegui</translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Dipòsit donat, sense mesures per trobar, comprovat amb %n lectura.</numerusform>
+            <numerusform>Dipòsit donat, sense mesures per trobar, comprovat amb %n lectures.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,6 +420,11 @@ calibrar no ha trobat el dipòsit.</translation>
       llegida a les columnes litros i altura_cm; escriu a la sortida estàndard el dipòsit
       trobat com a opcions de les altres ordres, i a la d&apos;errors, per llegir-lo, cada
       mesura amb la seva incertesa i els residus; -o desa la taula del dipòsit trobat</translation>
+    </message>
+    <message>
+        <source>%1 «%2» es el fichero de las medidas (%3): la tabla lo sustituiría; elija otro</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name; %3 the option -m (--medidas).</extracomment>
+        <translation>%1 «%2» és el fitxer de les mesures (%3): la taula el substituiria; trieu-ne un altre</translation>
     </message>
 </context>
 <context>
@@ -884,6 +896,16 @@ calibrar no ha trobat el dipòsit.</translation>
         <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
         <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
         <translation>el valor de la línia %1, columna %2, ha de ser un nombre decimal sense exponent ni separador de milers, com ara %4, no «%3»</translation>
+    </message>
+    <message>
+        <source>no es un fichero corriente: en la ventana, las medidas se abren de un fichero o se pegan</source>
+        <extracomment>Why a file of measurements is not opened in the window: it is a FIFO, a device or a socket.</extracomment>
+        <translation>no és un fitxer corrent: a la finestra, les mesures s&apos;obren d&apos;un fitxer o s&apos;enganxen</translation>
+    </message>
+    <message>
+        <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>la línia %1 té més cel·les que la primera: si els seus nombres porten coma decimal, separeu les cel·les amb punt i coma</translation>
     </message>
 </context>
 <context>

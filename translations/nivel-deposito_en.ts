@@ -168,7 +168,6 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Tank found from %n reading, each value with its standard uncertainty:</numerusform>
             <numerusform>Tank found from %n readings, each value with its standard uncertainty:</numerusform>
@@ -178,6 +177,14 @@
         <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
         <extracomment>%1 is how many steps the fit took.</extracomment>
         <translation>the fit did not reach a steady tank after %1 steps: check the readings, or give a value of the tank that is known</translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Tank given, with no values to find, checked against %n reading.</numerusform>
+            <numerusform>Tank given, with no values to find, checked against %n readings.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -414,6 +421,11 @@ calibrar did not find the tank.</translation>
       output as options for the other commands and, to standard error, for people to
       read, each value with its uncertainty and the residuals; -o saves the table of the
       tank found</translation>
+    </message>
+    <message>
+        <source>%1 «%2» es el fichero de las medidas (%3): la tabla lo sustituiría; elija otro</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name; %3 the option -m (--medidas).</extracomment>
+        <translation>%1 “%2” is the measurements&apos; file (%3): the table would replace it; choose another</translation>
     </message>
 </context>
 <context>
@@ -885,6 +897,16 @@ calibrar did not find the tank.</translation>
         <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
         <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
         <translation>the value on line %1, column %2, must be a decimal number with no exponent or thousands separator, such as %4, not “%3”</translation>
+    </message>
+    <message>
+        <source>no es un fichero corriente: en la ventana, las medidas se abren de un fichero o se pegan</source>
+        <extracomment>Why a file of measurements is not opened in the window: it is a FIFO, a device or a socket.</extracomment>
+        <translation>not a regular file: in the window, measurements are opened from a file or pasted</translation>
+    </message>
+    <message>
+        <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>line %1 has more cells than the first: if its numbers have decimal commas, separate the cells with semicolons</translation>
     </message>
 </context>
 <context>

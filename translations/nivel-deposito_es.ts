@@ -13,10 +13,17 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Depósito hallado a partir de %n lectura, cada medida con su incertidumbre típica:</numerusform>
             <numerusform>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depósito dado, sin medidas que hallar, comprobado con %n lectura.</numerusform>
+            <numerusform>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</numerusform>
         </translation>
     </message>
 </context>

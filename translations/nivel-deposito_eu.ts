@@ -168,7 +168,6 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Depositua %n irakurketatik aurkitu da, neurri bakoitza bere ziurgabetasun estandarrarekin:</numerusform>
             <numerusform>Depositua %n irakurketatik aurkitu da, neurri bakoitza bere ziurgabetasun estandarrarekin:</numerusform>
@@ -178,6 +177,14 @@
         <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
         <extracomment>%1 is how many steps the fit took.</extracomment>
         <translation>doikuntza ez da depositu egonkor batera iritsi %1 urratsen ondoren: berrikusi irakurketak, edo eman deposituaren neurriren bat, ezagutzen bada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depositu emana, aurkitzeko neurririk gabe, irakurketa %n(e)kin egiaztatua.</numerusform>
+            <numerusform>Depositu emana, aurkitzeko neurririk gabe, %n irakurketarekin egiaztatua.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -414,6 +421,11 @@ calibrar aginduak depositua aurkitu ez badu.</translation>
       beste aginduen aukera gisa idazten du, eta errore-irteeran, irakurtzeko, neurri
       bakoitza bere ziurgabetasunarekin eta hondarrak; -o aukerak aurkitutako
       deposituaren taula gordetzen du</translation>
+    </message>
+    <message>
+        <source>%1 «%2» es el fichero de las medidas (%3): la tabla lo sustituiría; elija otro</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name; %3 the option -m (--medidas).</extracomment>
+        <translation>%1 «%2» neurketen fitxategia da (%3): taulak ordeztuko luke; aukeratu beste bat</translation>
     </message>
 </context>
 <context>
@@ -885,6 +897,16 @@ calibrar aginduak depositua aurkitu ez badu.</translation>
         <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
         <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
         <translation>%1. lerroko %2 zutabeko balioak zenbaki hamartar bat izan behar du, berretzailerik eta milakoen bereizlerik gabe (adibidez, %4), ez «%3»</translation>
+    </message>
+    <message>
+        <source>no es un fichero corriente: en la ventana, las medidas se abren de un fichero o se pegan</source>
+        <extracomment>Why a file of measurements is not opened in the window: it is a FIFO, a device or a socket.</extracomment>
+        <translation>ez da ohiko fitxategi bat: leihoan, neurketak fitxategi batetik irekitzen dira edo itsatsi egiten dira</translation>
+    </message>
+    <message>
+        <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>%1. lerroak lehenengoak baino gelaxka gehiago ditu: zenbakiek koma hamartarra badute, bereizi gelaxkak puntu eta komaz</translation>
     </message>
 </context>
 <context>

@@ -168,7 +168,6 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Depósito achado a partir de %n lectura, cada medida coa súa incerteza típica:</numerusform>
             <numerusform>Depósito achado a partir de %n lecturas, cada medida coa súa incerteza típica:</numerusform>
@@ -178,6 +177,14 @@
         <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
         <extracomment>%1 is how many steps the fit took.</extracomment>
         <translation>o axuste non chegou a un depósito estable despois de %1 pasos: revise as lecturas, ou indique algunha medida do depósito que se coñeza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depósito dado, sen medidas que achar, comprobado con %n lectura.</numerusform>
+            <numerusform>Depósito dado, sen medidas que achar, comprobado con %n lecturas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,6 +420,11 @@ non achou o depósito.</translation>
       lida nas columnas litros e altura_cm; escribe na saída estándar o depósito achado
       como opcións das demais ordes, e na de erros, para lelo, cada medida coa súa
       incerteza e os residuos; -o garda a táboa do depósito achado</translation>
+    </message>
+    <message>
+        <source>%1 «%2» es el fichero de las medidas (%3): la tabla lo sustituiría; elija otro</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name; %3 the option -m (--medidas).</extracomment>
+        <translation>%1 «%2» é o ficheiro das medidas (%3): a táboa substituiríao; escolla outro</translation>
     </message>
 </context>
 <context>
@@ -884,6 +896,16 @@ non achou o depósito.</translation>
         <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
         <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
         <translation>o valor da liña %1, columna %2, debe ser un número decimal sen expoñente nin separador de miles, como %4, non «%3»</translation>
+    </message>
+    <message>
+        <source>no es un fichero corriente: en la ventana, las medidas se abren de un fichero o se pegan</source>
+        <extracomment>Why a file of measurements is not opened in the window: it is a FIFO, a device or a socket.</extracomment>
+        <translation>non é un ficheiro corrente: na xanela, as medidas ábrense dun ficheiro ou péganse</translation>
+    </message>
+    <message>
+        <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>a liña %1 ten máis celas ca a primeira: se os seus números levan coma decimal, separe as celas con punto e coma</translation>
     </message>
 </context>
 <context>

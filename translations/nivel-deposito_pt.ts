@@ -168,7 +168,6 @@
     </message>
     <message numerus="yes">
         <source>Depósito hallado a partir de %n lecturas, cada medida con su incertidumbre típica:</source>
-        <extracomment>%n is how many measurements were read.</extracomment>
         <translation>
             <numerusform>Depósito determinado a partir de %n leitura, cada medida com a sua incerteza-padrão:</numerusform>
             <numerusform>Depósito determinado a partir de %n leituras, cada medida com a sua incerteza-padrão:</numerusform>
@@ -178,6 +177,14 @@
         <source>el ajuste no llegó a un depósito estable tras %1 pasos: revise las lecturas, o indique alguna medida del depósito que se conozca</source>
         <extracomment>%1 is how many steps the fit took.</extracomment>
         <translation>o ajuste não chegou a um depósito estável após %1 passos: reveja as leituras, ou indique alguma medida do depósito que se conheça</translation>
+    </message>
+    <message numerus="yes">
+        <source>Depósito dado, sin medidas que hallar, comprobado con %n lecturas.</source>
+        <extracomment>%n is how many measurements were read.</extracomment>
+        <translation>
+            <numerusform>Depósito indicado, sem medidas a determinar, verificado com %n leitura.</numerusform>
+            <numerusform>Depósito indicado, sem medidas a determinar, verificado com %n leituras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -414,6 +421,11 @@ calibrar não determinou o depósito.</translation>
       o depósito determinado como opções dos outros comandos e, na saída de erros, para
       leitura, cada medida com a sua incerteza e os resíduos; -o guarda a tabela do
       depósito determinado</translation>
+    </message>
+    <message>
+        <source>%1 «%2» es el fichero de las medidas (%3): la tabla lo sustituiría; elija otro</source>
+        <extracomment>%1 is the option -o (--salida), %2 the file&apos;s name; %3 the option -m (--medidas).</extracomment>
+        <translation>%1 «%2» é o ficheiro das medições (%3): a tabela substituí-lo-ia; escolha outro</translation>
     </message>
 </context>
 <context>
@@ -885,6 +897,16 @@ calibrar não determinou o depósito.</translation>
         <source>el valor de la línea %1, columna %2, debe ser un número decimal sin exponente ni separador de miles, como %4, no «%3»</source>
         <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 what the cell holds; %4 is a decimal number written with the locale&apos;s separator.</extracomment>
         <translation>o valor da linha %1, coluna %2, deve ser um número decimal sem expoente nem separador de milhares, como %4, não «%3»</translation>
+    </message>
+    <message>
+        <source>no es un fichero corriente: en la ventana, las medidas se abren de un fichero o se pegan</source>
+        <extracomment>Why a file of measurements is not opened in the window: it is a FIFO, a device or a socket.</extracomment>
+        <translation>não é um ficheiro comum: na janela, as medições abrem-se de um ficheiro ou colam-se</translation>
+    </message>
+    <message>
+        <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>a linha %1 tem mais células do que a primeira: se os seus números levam vírgula decimal, separe as células com ponto e vírgula</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@ QString sentence(QString text)
 }
 } // namespace
 
-CalibrationDialog::CalibrationDialog(const core::Tank &shown, QWidget *parent)
+CalibrationDialog::CalibrationDialog(const core::Tank &shown, bool dipPointTyped, QWidget *parent)
     : QDialog(parent), m_shown(shown)
 {
     setWindowTitle(tr("Calibrar el depósito"));
@@ -90,7 +90,8 @@ CalibrationDialog::CalibrationDialog(const core::Tank &shown, QWidget *parent)
                      .arg(Regional::written(shown.slope, 3))),
         false);
     box(QStringLiteral("punto"),
-        knownText(tr("Punto de &medida: %1"), core::dipPoint(shown), QStringLiteral(" m")), true);
+        knownText(tr("Punto de &medida: %1"), core::dipPoint(shown), QStringLiteral(" m")),
+        dipPointTyped);
     box(QStringLiteral("inicial"),
         tr("Ya había líquido antes de la primera medida: hallar también ese volumen i&nicial"),
         false);
@@ -128,12 +129,19 @@ CalibrationDialog::CalibrationDialog(const core::Tank &shown, QWidget *parent)
     layout->addWidget(m_reportLabel);
     layout->addWidget(m_report, 2);
     layout->addWidget(buttons);
-    // Edited measurements are not those the result was found with.
-    connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        m_fitted.reset();
-        m_apply->setEnabled(false);
-    });
+    // Other measurements, or other measures known, are not those the result was found with.
+    connect(m_text, &QPlainTextEdit::textChanged, this, &CalibrationDialog::forgetResult);
+    for (QCheckBox *b : knowns->findChildren<QCheckBox *>()) {
+        connect(b, &QCheckBox::toggled, this, &CalibrationDialog::forgetResult);
+    }
     resize(640, 680);
+}
+
+void CalibrationDialog::forgetResult()
+{
+    m_fitted.reset();
+    m_apply->setEnabled(false);
+    m_report->clear();
 }
 
 QCheckBox *CalibrationDialog::known(const QString &name) const
@@ -147,28 +155,28 @@ void CalibrationDialog::chooseFile()
                                                       tr("Medidas CSV (*.csv *.txt);;Todos (*)"));
     if (!path.isEmpty()) {
         m_folder = QFileInfo(path).absolutePath();
-        openFile(path);
+        if (const QString why = openFile(path); !why.isEmpty()) {
+            //: %1 is a file's name, %2 why its measurements were refused.
+            QMessageBox::warning(this, windowTitle(),
+                                 sentence(tr("No se pueden usar las medidas de «%1»: %2")
+                                              .arg(QFileInfo(path).fileName(), why)));
+        }
     }
 }
 
-bool CalibrationDialog::openFile(const QString &path)
+QString CalibrationDialog::openFile(const QString &path)
 {
     QString reason;
-    const auto bytes = MeasurementFile::read(path, reason);
+    const auto bytes = MeasurementFile::read(path, reason, true);
     if (bytes) {
         if (const auto r = MeasurementFile::measurements(*bytes); r.problem) {
             reason = MeasurementFile::problemText(*r.problem);
         }
     }
-    if (!reason.isEmpty()) {
-        //: %1 is a file's name, %2 why its measurements were refused.
-        QMessageBox::warning(this, windowTitle(),
-                             sentence(tr("No se pueden usar las medidas de «%1»: %2")
-                                          .arg(QFileInfo(path).fileName(), reason)));
-        return false;
+    if (reason.isEmpty()) {
+        m_text->setPlainText(MeasurementFile::text(*bytes));
     }
-    m_text->setPlainText(QString::fromUtf8(*bytes));
-    return true;
+    return reason;
 }
 
 core::CalibrationProblem CalibrationDialog::problem() const
@@ -207,8 +215,7 @@ void CalibrationDialog::showReport(const QStringList &lines)
 
 bool CalibrationDialog::calculate()
 {
-    m_fitted.reset();
-    m_apply->setEnabled(false);
+    forgetResult();
     const core::MeasurementReading reading =
         MeasurementFile::measurements(m_text->toPlainText().toUtf8());
     if (reading.problem) {

@@ -20,8 +20,9 @@ class CalibrationDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The known measures offered are those of `shown`, the tank the window shows.
-    explicit CalibrationDialog(const core::Tank &shown, QWidget *parent = nullptr);
+    // The known measures offered are those of `shown`, the tank the window shows; none is ticked
+    // but its dip point, if the user typed one.
+    CalibrationDialog(const core::Tank &shown, bool dipPointTyped, QWidget *parent = nullptr);
 
     // The measurements as text, as a spreadsheet pastes them or a CSV file holds them.
     QPlainTextEdit *measurementsEdit() const { return m_text; }
@@ -32,8 +33,8 @@ public:
     // "inicial".
     QCheckBox *known(const QString &name) const;
 
-    // Puts the file's measurements in the text; false, saying why, when it cannot be read.
-    bool openFile(const QString &path);
+    // Puts the file's measurements in the text; why not, when they cannot be used.
+    QString openFile(const QString &path);
     // Fits the tank to the text's measurements; whether it found one.
     bool calculate();
 
@@ -44,6 +45,7 @@ public:
 
 private:
     void chooseFile();
+    void forgetResult();
     void showReport(const QStringList &lines);
     core::CalibrationProblem problem() const;
 

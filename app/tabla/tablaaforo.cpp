@@ -536,7 +536,7 @@ bool TablaAforo::paintPages(QWidget *over, QPrinter *printer)
 
 void TablaAforo::calibrate()
 {
-    CalibrationDialog dialog(m_table.tank, this);
+    CalibrationDialog dialog(m_table.tank, !texts().dipPoint.trimmed().isEmpty(), this);
     if (dialog.exec() == QDialog::Accepted && dialog.fitted()) {
         showCalibrated(*dialog.fitted(), dialog.points());
     }

@@ -119,8 +119,9 @@ def calibration_steps(session, processes):
     clipboard.stdin.close()
     processes.append(clipboard)
     step("Calibrar…", ["alt+a", "b"], "Calibrar el depósito", "Medidas")
-    step("the readings pasted and the tank found", ["ctrl+v", "alt+u"],
-         "Resultado", "Depósito hallado a partir de 8 lecturas")
+    step("the readings pasted", ["ctrl+v"], "litros", "188,2")
+    step("the dip point known", ["alt+m"], "Punto de medida: 0,5 m")
+    step("the tank found", ["alt+u"], "Resultado", "Depósito hallado a partir de 8 lecturas")
     step("its length", ["Down"], "longitud: 3,0")
     step("into the form", ["alt+f"])
     # Without a window manager nobody gives the window the focus back.
