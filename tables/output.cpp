@@ -180,6 +180,12 @@ QString unwritable(const QString &path)
         return QCoreApplication::translate("Output", "no existe la carpeta %1")
             .arg(Typing::shownPath(folder.filePath()));
     }
+    // A file is replaced through a new one beside it: a folder on a read-only disk, or closed to
+    // the user, is said before any work, not after it.
+    if (!straightThrough(path) &&
+        ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK) != 0) {
+        return Reasons::ofErrno(errno);
+    }
     return {};
 }
 

@@ -90,11 +90,12 @@ mode_t typeOf(const char *path)
 class SmallDisk
 {
 public:
-    explicit SmallDisk(const QString &where) : m_path(where)
+    explicit SmallDisk(const QString &where, const QString &options = QStringLiteral("size=64k"))
+        : m_path(where)
     {
         QDir().mkpath(where);
-        m_mounted = ::geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k",
-                                                                    "tmpfs", where}) == 0;
+        m_mounted = ::geteuid() == 0 &&
+                    QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", where}) == 0;
     }
     ~SmallDisk()
     {
@@ -182,6 +183,8 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void calibrationsTableOnAFullDisk();
+    void readOnlyDiskIsSaidFirst_data();
+    void readOnlyDiskIsSaidFirst();
     void spreadsheetWithNoRoomForItsWorkSaysWhyOnce();
     void printToAFileOnAFullDisk_data();
     void printToAFileOnAFullDisk();
@@ -275,6 +278,35 @@ void tst_Output::calibrationsTableOnAFullDisk()
         qPrintable(r.err));
     QCOMPARE(contents(path), old);
     QCOMPARE(QDir(disk.filePath({})).entryList(QDir::Files), QStringList({"relleno", "tabla.pdf"}));
+}
+
+void tst_Output::readOnlyDiskIsSaidFirst_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("aforo") << QStringList{"aforo", "-l", "1", "-d", "140"};
+    QTest::newRow("varilla") << QStringList{"varilla", "-l", "1", "-d", "140"};
+    QTest::newRow("calibrar") << QStringList{
+        "calibrar", "-m",      ND_SOURCE "/tests/calibration/klopper-3.05m-190cm-i1.5-punto2.5.csv",
+        "-f",       "klopper", "--punto",
+        "2.5"};
+}
+
+// A disk mounted read-only is refused before any work, with status 2 and its reason, as a folder
+// that is not there is: calibrar fitted its tank first and failed at the end.
+void tst_Output::readOnlyDiskIsSaidFirst()
+{
+    QFETCH(QStringList, args);
+    const SmallDisk disk(m_dir.filePath("solo-lectura"), "ro,size=64k");
+    if (!disk.mounted()) {
+        QSKIP("a disk of its own needs root to mount a tmpfs");
+    }
+    const QString path = disk.filePath("tabla.pdf");
+    const Run r = run(args << "-o" << path);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QString("nivel-deposito: no se puede escribir «%1»: el sistema de ficheros es "
+                            "de solo lectura\n")
+                        .arg(path.right(40).prepend(path.size() > 40 ? "…" : "")));
 }
 
 // The spreadsheet is made in a folder for work first: with no room there, the user reads one line
