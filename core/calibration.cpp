@@ -41,17 +41,29 @@ long double endSurface(const Tank &t, int end)
 
 // The reading for a volume by Newton's steps from a reading near it, kept within a bracket;
 // beyond the stick's ends, the end and the rest of the volume over the surface there.
-Inverse inverse(const Tank &t, long double volume, long double near)
+// What a tank's stick reads at its ends, worked out once for all the readings of a step.
+struct Ends
 {
-    const long double top = readingRange(t);
+    explicit Ends(const Tank &t)
+        : top(readingRange(t)), atZero(volumeAt(t, 0)), atTop(volumeAt(t, top)),
+          belowZero(endSurface(t, -1)), aboveTop(endSurface(t, +1))
+    {
+    }
+    long double top, atZero, atTop;
+    long double belowZero, aboveTop; // the surfaces beyond each end
+};
+
+Inverse inverse(const Tank &t, const Ends &ends, long double volume, long double near)
+{
+    const long double top = ends.top;
     if (!(top > 0)) {
         return {0, 0, -1};
     }
-    if (const long double atZero = volumeAt(t, 0); volume <= atZero) {
-        return {(volume - atZero) / endSurface(t, -1), 0, -1};
+    if (volume <= ends.atZero) {
+        return {(volume - ends.atZero) / ends.belowZero, 0, -1};
     }
-    if (const long double atTop = volumeAt(t, top); volume >= atTop) {
-        return {top + (volume - atTop) / endSurface(t, +1), 0, +1};
+    if (volume >= ends.atTop) {
+        return {top + (volume - ends.atTop) / ends.aboveTop, 0, +1};
     }
     const long double delta = top * 1e-7L;
     long double lo = 0, hi = top;
@@ -183,9 +195,10 @@ struct Model
             inverses->resize(measurements.size());
         }
         long double sum = 0;
+        const Ends ends(t);
         for (std::size_t i = 0; i < measurements.size(); ++i) {
             const long double reading = measurements[i].heightCm / 100;
-            const Inverse found = inverse(t, target(i, initial), reading);
+            const Inverse found = inverse(t, ends, target(i, initial), reading);
             r[i] = agreesBelowZero(reading, found) ? 0 : reading - found.height;
             sum += r[i] * r[i];
             if (inverses) {
@@ -213,16 +226,19 @@ struct Model
             long double ignored = 0;
             moved[j] = tankOf(nudged, ignored);
         }
-        const long double surfaces[2] = {endSurface(t, -1), endSurface(t, +1)};
+        const Ends ends(t);
+        const long double surfaces[2] = {ends.belowZero, ends.aboveTop};
+        std::vector<long double> movedTops(p);
+        for (std::size_t j = 0; j < p; ++j) {
+            movedTops[j] = readingRange(moved[j]);
+        }
         for (std::size_t i = 0; i < measurements.size(); ++i) {
             const Inverse &found = inverses[i];
             if (agreesBelowZero(measurements[i].heightCm, found)) {
                 continue;
             }
             const bool inside = found.end == 0 && found.slope > 0;
-            const long double at = found.end > 0   ? readingRange(t)
-                                   : found.end < 0 ? 0
-                                                   : found.height;
+            const long double at = found.end > 0 ? ends.top : found.end < 0 ? 0 : found.height;
             const long double v = volumeAt(t, at);
             for (std::size_t j = 0; j < p; ++j) {
                 if (unknowns[j] == Unknown::Initial) {
@@ -233,7 +249,7 @@ struct Model
                     J[i * p + j] = (volumeAt(moved[j], at) - v) / steps[j] / found.slope;
                 } else {
                     // The end moves with the tank, and so does the volume it holds there.
-                    const long double end = found.end > 0 ? readingRange(moved[j]) : 0;
+                    const long double end = found.end > 0 ? movedTops[j] : 0;
                     const long double held = volumeAt(moved[j], end);
                     J[i * p + j] = -((end - at) - (held - v) / surfaces[found.end > 0]) / steps[j];
                 }
@@ -676,7 +692,7 @@ TankDescription fittedDescription(const Calibration &c, const CalibrationProblem
 
 long double heightForVolume(const Tank &t, long double volume, long double near)
 {
-    return inverse(t, volume, near).height;
+    return inverse(t, Ends(t), volume, near).height;
 }
 
 Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements,
