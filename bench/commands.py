@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The whole process of the `volumen` command against the same program printing its version; and
-`varilla` refusing a step far too fine for the stick of a large tilted tank.
+"""The whole process of the `volumen` command against the same program printing its version;
+`varilla` refusing a step far too fine for the stick of a large tilted tank; and `calibrar`
+fitting a tank to a water fill.
 
 Both run in turn (A B A B ...), 41 times each; the ratio is the median of each pair's own ratio.
 A command that loaded a window would show here. Prints a row of the table of scripts/bench.sh.
@@ -44,3 +45,13 @@ refusal = statistics.median(
 met = "met" if refusal < 1 else "MISSED"
 print(f"| varilla: a step too fine for a 6 m x 250 cm tilted Klöpper stick, refused "
       f"| {refusal * 1000:.1f} ms | | | < 1000 ms | {met} |")
+
+# A water fill of a tilted Klöpper tank, 40 readings, its length, diameter and slope unknown: a
+# person at the window waits for it.
+FILL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "calibration",
+                    "klopper-3.05m-190cm-i1.5-punto2.5.csv")
+fit = statistics.median(
+    timed(["calibrar", "-m", FILL, "-f", "klopper", "--punto", "2.5"]) for _ in range(9))
+met = "met" if fit < 1 else "MISSED"
+print(f"| calibrar: a tilted Klöpper tank from 40 readings, 3 measures unknown "
+      f"| {fit * 1000:.0f} ms | | | < 1000 ms | {met} |")
