@@ -108,6 +108,13 @@ QString takes(Field field, const core::TankDescription &d)
                    "TankOptions", "la inclinación en tanto por ciento, un número de -%1 a %1")
             .arg(Regional::written(range.most));
     case Field::DipPoint:
+        if (!std::isfinite(double(range.most))) {
+            //: What --punto takes where no length is given (calibrar finds it), in "falta la
+            //: opción %1: %2" and "%1 debe ser %2, no «%3»" (context Options).
+            return QCoreApplication::translate("TankOptions",
+                                               "el punto de medida en metros desde el fondo "
+                                               "izquierdo, un número no menor que 0");
+        }
         //: What --punto takes, in "falta la opción %1: %2" and "%1 debe ser %2, no «%3»"
         //: (context Options); %1 is the tank's length in metres.
         return QCoreApplication::translate("TankOptions",

@@ -602,7 +602,9 @@ void judge(const Model &model, const Fit &fit, Calibration &c)
         const Measurement &m = model.measurements[i];
         const long double fitted = volumeAt(c.tank, m.heightCm / 100) * 1000;
         c.residuals[i].cm = r[i] * 100;
-        c.residuals[i].litres = m.litres + c.initialLitres - fitted;
+        // A reading of nought under litres the tank holds below its zero agrees with them.
+        const long double poured = m.litres + c.initialLitres;
+        c.residuals[i].litres = m.heightCm <= 0 && poured <= fitted ? 0 : poured - fitted;
         litresSum += c.residuals[i].litres * c.residuals[i].litres;
     }
     c.rmsCm = std::sqrt(fit.sum / static_cast<long double>(n)) * 100;
@@ -695,9 +697,21 @@ long double heightForVolume(const Tank &t, long double volume, long double near)
     return inverse(t, Ends(t), volume, near).height;
 }
 
-Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> measurements,
+std::size_t measurementsBeforeFull(std::span<const Measurement> measurements)
+{
+    // The first of them too: the tank may have run over while it was poured.
+    std::size_t used = measurements.size();
+    while (used >= 2 && measurements[used - 1].heightCm > 0 &&
+           measurements[used - 2].heightCm == measurements.back().heightCm) {
+        --used;
+    }
+    return used < measurements.size() ? used - 1 : used;
+}
+
+Calibration calibrate(const CalibrationProblem &problem, std::span<const Measurement> all,
                       const Progress &progress)
 {
+    const std::span<const Measurement> measurements = all.first(measurementsBeforeFull(all));
     const Model model{problem, unknownsOf(problem), measurements};
     Calibration c;
     long double highest = 0;
@@ -705,47 +719,56 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
         highest = std::max(highest, m.heightCm / 100);
     }
     const bool findsSlope = !problem.slope;
-    // Candidate diameters: the highest reading is at most the diameter (a little more, tilted);
-    // a fill that stopped short leaves it larger. The best few by their sum of squares are
-    // followed to their minimum, with a slope either way where it is unknown.
-    std::vector<std::pair<long double, std::vector<long double>>> starts;
+    // Candidate starts: the highest reading is at most the diameter (a little more, tilted), and
+    // a fill that stopped short leaves it larger; a slope either way, gentle or steep, where it is
+    // unknown. They are judged on a dozen readings spread over the fill, and the best three are
+    // followed to their minimum on all of them.
+    std::vector<Measurement> sample;
+    const std::size_t every = std::max<std::size_t>(1, measurements.size() / 12);
+    for (std::size_t i = 0; i < measurements.size(); i += every) {
+        sample.push_back(measurements[i]);
+    }
+    const Model sampled{problem, model.unknowns, sample};
     const std::vector<long double> diameters =
         problem.diameter ? std::vector<long double>{*problem.diameter}
                          : std::vector<long double>{highest * 1.0L, highest * 1.15L, highest * 1.4L,
-                                                    highest * 2.0L};
+                                                    highest * 2.0L, highest * 3.0L};
+    const std::vector<long double> slopes =
+        findsSlope ? std::vector<long double>{0.5L, -0.5L, 3, -3} : std::vector<long double>{0};
+    std::vector<std::pair<long double, std::vector<long double>>> starts;
     for (const long double d : diameters) {
         if (!(d > 0)) {
             continue;
         }
-        std::vector<long double> x = startAt(model, d, 0);
-        model.keepInRange(x);
-        std::vector<long double> r;
-        starts.emplace_back(model.residuals(x, r), std::move(x));
+        const std::vector<long double> base = startAt(model, d, 0);
+        for (const long double slope : slopes) {
+            std::vector<long double> x = base;
+            for (std::size_t j = 0; j < model.unknowns.size(); ++j) {
+                if (model.unknowns[j] == Unknown::Slope) {
+                    x[j] = slope;
+                }
+            }
+            model.keepInRange(x);
+            std::vector<long double> r;
+            starts.emplace_back(sampled.residuals(x, r), std::move(x));
+        }
     }
     std::sort(starts.begin(), starts.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
-    starts.resize(std::min<std::size_t>(starts.size(), 2));
+    starts.resize(std::min<std::size_t>(starts.size(), 3));
     if (model.unknowns.empty()) {
         starts.clear();
     }
     Fit best;
-    const std::vector<long double> slopes =
-        findsSlope ? std::vector<long double>{0.5L, -0.5L} : std::vector<long double>{0};
-    const auto steps = std::int64_t(starts.size() * slopes.size()) * kMostIterations;
+    const auto steps = std::int64_t(starts.size()) * kMostIterations;
     std::int64_t done = 0;
     bool stopped = false;
     const auto step = [&] {
         stopped = stopped || (progress && !progress(++done, steps));
         return !stopped;
     };
-    for (const auto &[sum, x] : starts) {
-        for (const long double slope : slopes) {
-            std::vector<long double> start = x;
-            for (std::size_t j = 0; j < model.unknowns.size(); ++j) {
-                if (model.unknowns[j] == Unknown::Slope) {
-                    start[j] = slope;
-                }
-            }
+    for (const auto &[sum, start] : starts) {
+        {
             Fit fit = levenbergMarquardt(model, start, step);
             if (stopped) {
                 c.outcome = FitOutcome::Stopped;
@@ -785,6 +808,12 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
             {model.unknowns[j], best.x[j] * (litres ? 1000 : 1), u[j] * (litres ? 1000 : 1)});
     }
     judge(model, best, c);
+    for (std::size_t i = measurements.size(); i < all.size(); ++i) {
+        const long double top = readingRange(c.tank);
+        c.residuals.push_back({all[i].heightCm - top * 100,
+                               all[i].litres + c.initialLitres - capacity(c.tank) * 1000, false,
+                               true});
+    }
     if (!determined) {
         c.outcome = FitOutcome::Undetermined;
         c.undetermined = model.unknowns[worst];

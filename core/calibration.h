@@ -49,6 +49,7 @@ struct Residual
     long double cm = 0;
     long double litres = 0;
     bool standsOut = false; // more than three times the others' scatter: a probable misreading
+    bool afterFull = false; // the highest reading repeated: poured into a full tank, not fitted
 };
 
 enum class FitOutcome {
@@ -69,6 +70,10 @@ struct Calibration
     Unknown undetermined = Unknown::Length;
     int iterations = 0;
 };
+
+// How many of the measurements a fit takes: all but those that repeat the highest reading at the
+// fill's end, the first of them with them, poured into a tank already full.
+std::size_t measurementsBeforeFull(std::span<const Measurement> measurements);
 
 // Fits the unknowns to at least leastMeasurements(problem) measurements, in the order they were
 // taken, their litres rising; the known measures must lie in their ranges. The start needs no

@@ -201,6 +201,9 @@ struct Reader
         } else if (*value < 0) {
             fail(MeasurementFault::Negative, line, column, cell);
             return std::nullopt;
+        } else if (*value >= (column == kLitresColumn ? kMostMeasuredLitres : kMostReadingCm)) {
+            fail(MeasurementFault::Unbounded, line, column, cell);
+            return std::nullopt;
         }
         return value;
     }

@@ -15,6 +15,10 @@ namespace core {
 // The largest file read, and its longest line: a calibration has a few hundred readings.
 constexpr std::int64_t kMostMeasurementBytes = 1 << 20;
 constexpr std::int64_t kMostMeasurementLineBytes = 1000;
+// The largest litres and reading a line may hold: no tank whose table is printed to the cent is
+// larger (kMostTableLitres), nor read on a stick of a hundred kilometres.
+constexpr long double kMostMeasuredLitres = 1e15L;
+constexpr long double kMostReadingCm = 1e7L;
 // The most readings a fit takes: each costs every step of the fit a dozen volumes.
 constexpr std::int64_t kMostMeasurements = 1000;
 
@@ -36,6 +40,7 @@ enum class MeasurementFault {
     EmptyCell,    // a cell of the two columns left empty, or a line too short for it
     NotANumber,   // a word, NaN, an exponent... where a number goes
     Negative,     // litres or a reading below zero
+    Unbounded,    // litres or a reading beyond kMostMeasuredLitres or kMostReadingCm
     LitresFall,   // the litres of a line no more than the line's before
     ReadingFalls, // the reading of a line below the line's before
 };

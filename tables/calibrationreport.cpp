@@ -133,6 +133,8 @@ QStringList misreadings(const core::Calibration &c, std::span<const core::Measur
 QStringList lines(const core::Calibration &c, std::span<const core::Measurement> measurements)
 {
     QStringList out;
+    const int fitted = int(std::count_if(c.residuals.begin(), c.residuals.end(),
+                                         [](const core::Residual &r) { return !r.afterFull; }));
     //: %n is how many measurements were read.
     out << (c.measures.empty()
                 //: Every measure of the tank was given: the report only checks them; %n is how
@@ -140,22 +142,28 @@ QStringList lines(const core::Calibration &c, std::span<const core::Measurement>
                 ? QCoreApplication::translate("CalibrationReport",
                                               "Depósito dado, sin medidas que hallar, comprobado "
                                               "con %n lecturas.",
-                                              nullptr, int(measurements.size()))
+                                              nullptr, fitted)
                 : QCoreApplication::translate("CalibrationReport",
                                               "Depósito hallado a partir de %n lecturas, cada "
                                               "medida con su incertidumbre típica:",
-                                              nullptr, int(measurements.size())));
+                                              nullptr, fitted));
     for (const core::FittedMeasure &m : c.measures) {
         out << QStringLiteral("  %1: %2").arg(measureName(m.what), measureText(m));
     }
     out << QString();
-    out << tr("Residuos, lo medido menos lo que da el depósito hallado:");
+    out << tr("Residuos, lo medido menos lo que da el depósito:");
     QList<QStringList> rows;
     rows << QStringList{tr("línea"), tr("litros"), tr("altura (cm)"), tr("residuo (cm)"),
                         tr("residuo (litros)")};
     for (std::size_t i = 0; i < c.residuals.size() && i < measurements.size(); ++i) {
         const core::Measurement &m = measurements[i];
         const core::Residual &r = c.residuals[i];
+        if (r.afterFull) {
+            //: In the residuals' column of a reading taken once the tank was full.
+            rows << QStringList{QString::number(m.line), Regional::written(m.litres, 6),
+                                Regional::written(m.heightCm, 6), tr("lleno"), QString()};
+            continue;
+        }
         rows << QStringList{
             QString::number(m.line),
             // The readings as they were written, not rounded again.
@@ -167,6 +175,15 @@ QStringList lines(const core::Calibration &c, std::span<const core::Measurement>
     //: %1 in centimetres, %2 in litres: the residuals' root mean square.
     out << tr("Media cuadrática de los residuos: %1 cm, %2 litros.")
                .arg(fixed(c.rmsCm, 2), fixed(c.rmsLitres, 2));
+    const auto full = std::find_if(c.residuals.begin(), c.residuals.end(),
+                                   [](const core::Residual &r) { return r.afterFull; });
+    if (full != c.residuals.end()) {
+        //: %1 is the first line of the file whose reading repeats the highest one at the fill's
+        //: end: the tank was full, and those readings are left out of the fit.
+        out << tr("Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba "
+                  "lleno, y no cuentan en el ajuste.")
+                   .arg(measurements[std::size_t(full - c.residuals.begin())].line);
+    }
     const QStringList wrong = misreadings(c, measurements);
     if (!wrong.isEmpty()) {
         out << wrong;

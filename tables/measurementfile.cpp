@@ -186,6 +186,13 @@ QString problemText(const core::MeasurementProblem &problem)
                                            "negativo: «%3»")
             .arg(line)
             .arg(column, cell);
+    case F::Unbounded:
+        //: %1 is a line of the file, %2 a column's name, %3 the number there.
+        return QCoreApplication::translate("MeasurementFile",
+                                           "el número de la línea %1, columna %2, es demasiado "
+                                           "grande para un depósito: «%3»")
+            .arg(line)
+            .arg(column, cell);
     case F::LitresFall:
         //: %1 is a line of the file, %2 its litres; the meter's total rises with each addition.
         return QCoreApplication::translate("MeasurementFile",

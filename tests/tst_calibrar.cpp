@@ -246,6 +246,9 @@ void tst_Calibrar::refusesAndWritesNothing_data()
         << QStringList{"calibrar", "-m", "MEDIDAS", "-l", "3", "--punto", "4"}
         << head + "250;10\r\n"
         << "--punto";
+    QTest::newRow("a dip point below nought, no length given")
+        << QStringList{"calibrar", "-m", "MEDIDAS", "--punto", "-1"} << head + "250;10\r\n"
+        << "un número no menor que 0, no «-1»";
     QTest::newRow("a slope too steep")
         << QStringList{"calibrar", "-m", "MEDIDAS", "-i", "12"} << head + "250;10\r\n"
         << "-i (--inclinacion)";

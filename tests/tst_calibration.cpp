@@ -179,6 +179,7 @@ private slots:
     void fitsNoWorseThanTheTrueTank();
     void findsNoInitialVolumeWhereNoneWas();
     void namesAMisreading();
+    void leavesOutWhatWasPouredIntoAFullTank();
     void saysWhatTheReadingsCannotTell();
     void readsMeasurementFiles_data();
     void readsMeasurementFiles();
@@ -347,6 +348,24 @@ void tst_Calibration::namesAMisreading()
     QVERIFY(c.residuals[wrong].cm > 1.5);
 }
 
+// Litres poured on once the tank was full, its reading stuck at the top: left out, and the tank
+// found as from the fill alone (the readings made the fit fail, said undetermined).
+void tst_Calibration::leavesOutWhatWasPouredIntoAFullTank()
+{
+    const OracleTank truth{3.05, 1.9, Heads::Klopper, 0, 1.5, 2.5};
+    const std::vector<core::Measurement> filled = fill(truth, 250, 0.001, 4);
+    std::vector<core::Measurement> over = filled;
+    over.push_back({10250, 190, 42});
+    over.push_back({10500, 190, 43});
+    const core::CalibrationProblem problem{.heads = Heads::Klopper, .dipPoint = 2.5L};
+    const core::Calibration c = core::calibrate(problem, over);
+    QCOMPARE(int(c.outcome), int(core::FitOutcome::Settled));
+    QCOMPARE(c.residuals.size(), over.size());
+    QVERIFY(c.residuals.back().afterFull && c.residuals[over.size() - 2].afterFull);
+    QVERIFY(!c.residuals[over.size() - 3].afterFull);
+    QCOMPARE(double(c.tank.length), double(core::calibrate(problem, filled).tank.length));
+}
+
 void tst_Calibration::saysWhatTheReadingsCannotTell()
 {
     // The slope and the dip point both unknown: a tilt read at one point looks like another
@@ -439,6 +458,8 @@ void tst_Calibration::refusesMeasurementFiles_data()
     QTest::newRow("thousands grouped") << head + "1.250,5;12\n"
                                        << int(F::NotANumber) << 2 << "litros";
     QTest::newRow("negative") << head + "250;-1\n" << int(F::Negative) << 2 << "altura_cm";
+    QTest::newRow("litres beyond any tank") << head + "1" + QByteArray(330, '0') + ";1\n"
+                                            << int(F::Unbounded) << 2 << "litros";
     QTest::newRow("litres that fall") << head + "250;12\n250;13\n"
                                       << int(F::LitresFall) << 3 << "litros";
     QTest::newRow("a reading that falls") << head + "250;12\n\n500;11,9\n"

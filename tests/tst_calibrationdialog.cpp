@@ -56,7 +56,7 @@ void tst_CalibrationDialog::aFileFoundPutInTheFormWithItsReadingsOnTheCurve()
 {
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, true, &w);
+    CalibrationDialog dialog(w.table().tank, 2.5L, &w);
     QVERIFY(dialog.known("punto")->isChecked());
     QVERIFY(!dialog.known("longitud")->isChecked());
     QVERIFY(!dialog.known("profundidad")); // Klöpper heads set their own depth
@@ -93,7 +93,7 @@ void tst_CalibrationDialog::measurementsPastedFromASpreadsheet()
     QApplication::clipboard()->setText(pasted);
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, true, &w);
+    CalibrationDialog dialog(w.table().tank, 2.5L, &w);
     dialog.measurementsEdit()->setFocus();
     dialog.measurementsEdit()->paste();
     QVERIFY(dialog.calculate());
@@ -110,7 +110,7 @@ void tst_CalibrationDialog::aChangeTakesBackTheResult()
 {
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, true, &w);
+    CalibrationDialog dialog(w.table().tank, 2.5L, &w);
     QCOMPARE(dialog.openFile(kFill), QString());
     QVERIFY(dialog.calculate());
     dialog.known("inicial")->setChecked(true);
@@ -129,7 +129,7 @@ void tst_CalibrationDialog::filesThatAreNoFilesAreNotWaitedOn()
     const QString fifo = dir.filePath("medidas.csv");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     TablaAforo w;
-    CalibrationDialog dialog(w.table().tank, false, &w);
+    CalibrationDialog dialog(w.table().tank, std::nullopt, &w);
     QVERIFY(dialog.openFile(fifo).contains("no es un fichero corriente"));
     QVERIFY(dialog.openFile(dir.path()).contains("es una carpeta"));
     QVERIFY(dialog.openFile("/dev/zero").contains("no es un fichero corriente"));
@@ -142,8 +142,16 @@ void tst_CalibrationDialog::theDipPointIsKnownOnlyIfTyped()
     FormReading::Texts t = guessed();
     t.dipPoint.clear();
     w.setTexts(t);
-    QVERIFY(!CalibrationDialog(w.table().tank, false, &w).known("punto")->isChecked());
-    QVERIFY(CalibrationDialog(w.table().tank, true, &w).known("punto")->isChecked());
+    QVERIFY(!CalibrationDialog(w.table().tank, std::nullopt, &w).known("punto")->isChecked());
+    QVERIFY(CalibrationDialog(w.table().tank, 2.5L, &w).known("punto")->isChecked());
+    // Beyond the length the form shows, which the fit is to find: still the one typed.
+    t.length = "1";
+    w.setTexts(t);
+    CalibrationDialog beyond(w.table().tank, 2.5L, &w);
+    QVERIFY(beyond.known("punto")->text().contains("2.5"));
+    QCOMPARE(beyond.openFile(kFill), QString());
+    QVERIFY(beyond.calculate());
+    QCOMPARE(double(beyond.fitted()->dipPoint->value), 2.5);
 }
 
 void tst_CalibrationDialog::refusedMeasurementsSayWhyInTheResult_data()
@@ -164,7 +172,7 @@ void tst_CalibrationDialog::refusedMeasurementsSayWhyInTheResult()
     QFETCH(QString, said);
     TablaAforo w;
     w.setTexts(guessed());
-    CalibrationDialog dialog(w.table().tank, true, &w);
+    CalibrationDialog dialog(w.table().tank, 2.5L, &w);
     dialog.measurementsEdit()->setPlainText(text);
     QVERIFY(!dialog.calculate());
     QVERIFY2(dialog.report()->toPlainText().contains(said),

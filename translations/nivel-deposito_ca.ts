@@ -129,10 +129,6 @@
         <translation>La línia %1 s&apos;aparta %2 cm del dipòsit trobat, més de tres vegades el que s&apos;aparten les altres: probablement es va llegir o anotar malament.</translation>
     </message>
     <message>
-        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
-        <translation>Residus, el que s&apos;ha mesurat menys el que dona el dipòsit trobat:</translation>
-    </message>
-    <message>
         <source>línea</source>
         <translation>línia</translation>
     </message>
@@ -185,6 +181,20 @@
             <numerusform>Dipòsit donat, sense mesures per trobar, comprovat amb %n lectura.</numerusform>
             <numerusform>Dipòsit donat, sense mesures per trobar, comprovat amb %n lectures.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito:</source>
+        <translation>Residus, el que s&apos;ha mesurat menys el que dona el dipòsit:</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <extracomment>In the residuals&apos; column of a reading taken once the tank was full.</extracomment>
+        <translation>ple</translation>
+    </message>
+    <message>
+        <source>Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba lleno, y no cuentan en el ajuste.</source>
+        <extracomment>%1 is the first line of the file whose reading repeats the highest one at the fill&apos;s end: the tank was full, and those readings are left out of the fit.</extracomment>
+        <translation>Des de la línia %1, les lectures repeteixen la més alta: el dipòsit ja era ple, i no compten en l&apos;ajust.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +916,11 @@ calibrar no ha trobat el dipòsit.</translation>
         <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>la línia %1 té més cel·les que la primera: si els seus nombres porten coma decimal, separeu les cel·les amb punt i coma</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, es demasiado grande para un depósito: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>el nombre de la línia %1, columna %2, és massa gran per a un dipòsit: «%3»</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1781,11 @@ esfèric.</translation>
         <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
         <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
         <translation>%1 «%2» no és un nombre enter de centèsimes: les altures es llegeixen al centèsim de centímetre; escriviu %3 o %4</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número no menor que 0</source>
+        <extracomment>What --punto takes where no length is given (calibrar finds it), in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>el punt de mesura en metres des del fons esquerre, un nombre no inferior a 0</translation>
     </message>
 </context>
 <context>

@@ -129,10 +129,6 @@
         <translation>Line %1 differs by %2 cm from the tank found, more than three times as much as the others do: it was probably misread or written down wrongly.</translation>
     </message>
     <message>
-        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
-        <translation>Residuals, what was measured minus what the tank found gives:</translation>
-    </message>
-    <message>
         <source>línea</source>
         <translation>line</translation>
     </message>
@@ -185,6 +181,20 @@
             <numerusform>Tank given, with no values to find, checked against %n reading.</numerusform>
             <numerusform>Tank given, with no values to find, checked against %n readings.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito:</source>
+        <translation>Residuals, what was measured minus what the tank gives:</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <extracomment>In the residuals&apos; column of a reading taken once the tank was full.</extracomment>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba lleno, y no cuentan en el ajuste.</source>
+        <extracomment>%1 is the first line of the file whose reading repeats the highest one at the fill&apos;s end: the tank was full, and those readings are left out of the fit.</extracomment>
+        <translation>From line %1 on, the readings repeat the highest: the tank was already full, and they do not count in the fit.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +917,11 @@ calibrar did not find the tank.</translation>
         <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>line %1 has more cells than the first: if its numbers have decimal commas, separate the cells with semicolons</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, es demasiado grande para un depósito: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>the number on line %1, column %2, is too large for a tank: “%3”</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1782,11 @@ cap.</translation>
         <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
         <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
         <translation>%1 “%2” is not a whole number of hundredths: heights are read to the hundredth of a centimetre; enter %3 or %4</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número no menor que 0</source>
+        <extracomment>What --punto takes where no length is given (calibrar finds it), in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>the measuring point in metres from the left head, a number not less than 0</translation>
     </message>
 </context>
 <context>

@@ -129,10 +129,6 @@
         <translation>%1. lerroak %2 cm-ko aldea du aurkitutako deposituarekiko, besteek dutenaren hirukoitza baino gehiago: ziurrenik gaizki irakurri edo idatzi zen.</translation>
     </message>
     <message>
-        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
-        <translation>Hondarrak, neurtutakoa ken aurkitutako deposituak ematen duena:</translation>
-    </message>
-    <message>
         <source>línea</source>
         <translation>lerroa</translation>
     </message>
@@ -185,6 +181,20 @@
             <numerusform>Depositu emana, aurkitzeko neurririk gabe, irakurketa %n(e)kin egiaztatua.</numerusform>
             <numerusform>Depositu emana, aurkitzeko neurririk gabe, %n irakurketarekin egiaztatua.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito:</source>
+        <translation>Hondarrak, neurtutakoa ken deposituak ematen duena:</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <extracomment>In the residuals&apos; column of a reading taken once the tank was full.</extracomment>
+        <translation>beteta</translation>
+    </message>
+    <message>
+        <source>Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba lleno, y no cuentan en el ajuste.</source>
+        <extracomment>%1 is the first line of the file whose reading repeats the highest one at the fill&apos;s end: the tank was full, and those readings are left out of the fit.</extracomment>
+        <translation>%1. lerrotik aurrera, irakurketek altuena errepikatzen dute: depositua beteta zegoen jada, eta ez dira doikuntzan kontuan hartzen.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +917,11 @@ calibrar aginduak depositua aurkitu ez badu.</translation>
         <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>%1. lerroak lehenengoak baino gelaxka gehiago ditu: zenbakiek koma hamartarra badute, bereizi gelaxkak puntu eta komaz</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, es demasiado grande para un depósito: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>%1. lerroko %2 zutabeko zenbakia handiegia da depositu batentzat: «%3»</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1782,11 @@ esferikoaren batura da.</translation>
         <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
         <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
         <translation>%1 «%2» ez da ehunen kopuru osoa: altuerak zentimetroaren ehunenera irakurtzen dira; idatzi %3 edo %4</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número no menor que 0</source>
+        <extracomment>What --punto takes where no length is given (calibrar finds it), in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>neurketa-puntua metrotan ezkerreko hondotik, 0 edo handiagoa den zenbaki bat</translation>
     </message>
 </context>
 <context>

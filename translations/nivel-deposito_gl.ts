@@ -129,10 +129,6 @@
         <translation>A liña %1 apártase %2 cm do depósito achado, máis de tres veces o que se apartan as demais: probablemente houbo un erro ao lela ou ao anotala.</translation>
     </message>
     <message>
-        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
-        <translation>Residuos, o medido menos o que dá o depósito achado:</translation>
-    </message>
-    <message>
         <source>línea</source>
         <translation>liña</translation>
     </message>
@@ -185,6 +181,20 @@
             <numerusform>Depósito dado, sen medidas que achar, comprobado con %n lectura.</numerusform>
             <numerusform>Depósito dado, sen medidas que achar, comprobado con %n lecturas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito:</source>
+        <translation>Residuos, o medido menos o que dá o depósito:</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <extracomment>In the residuals&apos; column of a reading taken once the tank was full.</extracomment>
+        <translation>cheo</translation>
+    </message>
+    <message>
+        <source>Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba lleno, y no cuentan en el ajuste.</source>
+        <extracomment>%1 is the first line of the file whose reading repeats the highest one at the fill&apos;s end: the tank was full, and those readings are left out of the fit.</extracomment>
+        <translation>Desde a liña %1, as lecturas repiten a máis alta: o depósito xa estaba cheo, e non contan no axuste.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +916,11 @@ non achou o depósito.</translation>
         <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>a liña %1 ten máis celas ca a primeira: se os seus números levan coma decimal, separe as celas con punto e coma</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, es demasiado grande para un depósito: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>o número da liña %1, columna %2, é grande de máis para un depósito: «%3»</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1781,11 @@ esférico.</translation>
         <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
         <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
         <translation>%1 «%2» non é un número enteiro de centésimas: as alturas lense ao centésimo de centímetro; escriba %3 ou %4</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número no menor que 0</source>
+        <extracomment>What --punto takes where no length is given (calibrar finds it), in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>o punto de medida en metros desde o fondo esquerdo, un número non inferior a 0</translation>
     </message>
 </context>
 <context>

@@ -129,10 +129,6 @@
         <translation>A linha %1 afasta-se %2 cm do depósito determinado, mais de três vezes o que as outras se afastam: provavelmente foi mal lida ou mal anotada.</translation>
     </message>
     <message>
-        <source>Residuos, lo medido menos lo que da el depósito hallado:</source>
-        <translation>Resíduos, o valor medido menos o que dá o depósito determinado:</translation>
-    </message>
-    <message>
         <source>línea</source>
         <translation>linha</translation>
     </message>
@@ -185,6 +181,20 @@
             <numerusform>Depósito indicado, sem medidas a determinar, verificado com %n leitura.</numerusform>
             <numerusform>Depósito indicado, sem medidas a determinar, verificado com %n leituras.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Residuos, lo medido menos lo que da el depósito:</source>
+        <translation>Resíduos, o valor medido menos o que dá o depósito:</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <extracomment>In the residuals&apos; column of a reading taken once the tank was full.</extracomment>
+        <translation>cheio</translation>
+    </message>
+    <message>
+        <source>Desde la línea %1, las lecturas repiten la más alta: el depósito ya estaba lleno, y no cuentan en el ajuste.</source>
+        <extracomment>%1 is the first line of the file whose reading repeats the highest one at the fill&apos;s end: the tank was full, and those readings are left out of the fit.</extracomment>
+        <translation>A partir da linha %1, as leituras repetem a mais alta: o depósito já estava cheio, e não contam no ajuste.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +917,11 @@ calibrar não determinou o depósito.</translation>
         <source>la línea %1 tiene más celdas que la primera: si sus números llevan coma decimal, separe las celdas con punto y coma</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>a linha %1 tem mais células do que a primeira: se os seus números levam vírgula decimal, separe as células com ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>el número de la línea %1, columna %2, es demasiado grande para un depósito: «%3»</source>
+        <extracomment>%1 is a line of the file, %2 a column&apos;s name, %3 the number there.</extracomment>
+        <translation>o número da linha %1, coluna %2, é grande demais para um depósito: «%3»</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1782,11 @@ esférica.</translation>
         <source>%1 «%2» no es un número entero de centésimas: las alturas se leen al centésimo de centímetro; escriba %3 o %4</source>
         <extracomment>%1 is the option -p (--paso) and %2 the step typed, which falls between two hundredths of a centimetre; %3 and %4 are the hundredths below and above it.</extracomment>
         <translation>%1 «%2» não é um número inteiro de centésimas: as alturas leem-se ao centésimo de centímetro; escreva %3 ou %4</translation>
+    </message>
+    <message>
+        <source>el punto de medida en metros desde el fondo izquierdo, un número no menor que 0</source>
+        <extracomment>What --punto takes where no length is given (calibrar finds it), in &quot;falta la opción %1: %2&quot; and &quot;%1 debe ser %2, no «%3»&quot; (context Options).</extracomment>
+        <translation>o ponto de medição em metros a partir do fundo esquerdo, um número não inferior a 0</translation>
     </message>
 </context>
 <context>

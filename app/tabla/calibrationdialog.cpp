@@ -41,9 +41,13 @@ QString sentence(QString text)
 }
 } // namespace
 
-CalibrationDialog::CalibrationDialog(const core::Tank &shown, bool dipPointTyped, QWidget *parent)
+CalibrationDialog::CalibrationDialog(const core::Tank &shown,
+                                     std::optional<long double> typedDipPoint, QWidget *parent)
     : QDialog(parent), m_shown(shown)
 {
+    if (typedDipPoint) {
+        m_shown.dipPoint = *typedDipPoint;
+    }
     setWindowTitle(tr("Calibrar el depósito"));
     auto *intro = new QLabel(
         tr("Pegue las medidas de una calibración con agua, copiadas de una hoja de cálculo, o "
@@ -90,8 +94,8 @@ CalibrationDialog::CalibrationDialog(const core::Tank &shown, bool dipPointTyped
                      .arg(Regional::written(shown.slope, 3))),
         false);
     box(QStringLiteral("punto"),
-        knownText(tr("Punto de &medida: %1"), core::dipPoint(shown), QStringLiteral(" m")),
-        dipPointTyped);
+        knownText(tr("Punto de &medida: %1"), core::dipPoint(m_shown), QStringLiteral(" m")),
+        typedDipPoint.has_value());
     box(QStringLiteral("inicial"),
         tr("Ya había líquido antes de la primera medida: hallar también ese volumen i&nicial"),
         false);

@@ -21,8 +21,10 @@ class CalibrationDialog : public QDialog
     Q_OBJECT
 public:
     // The known measures offered are those of `shown`, the tank the window shows; none is ticked
-    // but its dip point, if the user typed one.
-    CalibrationDialog(const core::Tank &shown, bool dipPointTyped, QWidget *parent = nullptr);
+    // but the dip point, where the user typed one (`typedDipPoint`, in metres, even one beyond
+    // the length shown, which is to be found).
+    CalibrationDialog(const core::Tank &shown, std::optional<long double> typedDipPoint,
+                      QWidget *parent = nullptr);
 
     // The measurements as text, as a spreadsheet pastes them or a CSV file holds them.
     QPlainTextEdit *measurementsEdit() const { return m_text; }

@@ -2,8 +2,8 @@
 #include "tablaaforo.h"
 
 #include "accessibility.h"
-#include "calibrationdialog.h"
 #include "announcer.h"
+#include "calibrationdialog.h"
 #include "dipstick.h"
 #include "dipstickpages.h"
 #include "dipstickprinting.h"
@@ -481,11 +481,10 @@ bool TablaAforo::saveCsv(const QString &path)
 
 bool TablaAforo::savePdf(const QString &path)
 {
-    return saveTelling(
-        this, tableTitle(), path, tr("la tabla de aforo"),
-        [this](const core::Progress &progress) {
-            return TableFiles::pdf(m_table, progress, m_curve->measured());
-        });
+    return saveTelling(this, tableTitle(), path, tr("la tabla de aforo"),
+                       [this](const core::Progress &progress) {
+                           return TableFiles::pdf(m_table, progress, m_curve->measured());
+                       });
 }
 
 bool TablaAforo::saveXlsx(const QString &path)
@@ -536,7 +535,10 @@ bool TablaAforo::paintPages(QWidget *over, QPrinter *printer)
 
 void TablaAforo::calibrate()
 {
-    CalibrationDialog dialog(m_table.tank, !texts().dipPoint.trimmed().isEmpty(), this);
+    // The dip point as typed, even where the form refuses it beyond a length still to be found.
+    const core::Typed typed = Typing::read(texts().dipPoint).typed;
+    const bool known = !texts().dipPoint.trimmed().isEmpty() && typed.value >= 0;
+    CalibrationDialog dialog(m_table.tank, known ? std::optional(typed.value) : std::nullopt, this);
     if (dialog.exec() == QDialog::Accepted && dialog.fitted()) {
         showCalibrated(*dialog.fitted(), dialog.points());
     }
