@@ -213,6 +213,11 @@ void CalibrationDialog::showReport(const QStringList &lines)
 {
     // The focus first, the text after: a screen reader names the box, then reads what comes into
     // it (given the other way round, it only moved its caret there, silently).
+    // A long fit's progress dialog took the window's activation with it when it closed; without
+    // it back, the box would take the focus unheard.
+    if (!isActiveWindow()) {
+        activateWindow();
+    }
     m_report->setFocus();
     m_report->setPlainText(lines.join(QLatin1Char('\n')));
 }
