@@ -25,21 +25,6 @@ using CommandOptions::kInitial;
 using CommandOptions::kMeasurements;
 using CommandOptions::kOutput;
 
-// The known measures in the engine's units.
-core::CalibrationProblem problemOf(const core::TankDescription &d, bool initial)
-{
-    const auto value = [](const std::optional<core::Typed> &t, long double scale) {
-        return t ? std::optional<long double>(t->value * scale) : std::nullopt;
-    };
-    return {.heads = d.heads,
-            .length = value(d.length, 1),
-            .diameter = value(d.diameter, 0.01L),
-            .depth = value(d.depth, 0.01L),
-            .slope = value(d.slope, 1),
-            .dipPoint = value(d.dipPoint, 1),
-            .initial = initial};
-}
-
 // The tank as the other commands' options: "-l 3,046 -d 190,09 -f klopper -i 1,56 --punto 2,5".
 QString asOptions(const core::TankDescription &d)
 {
@@ -134,7 +119,7 @@ int calibrar(const QStringList &arguments)
     if (!measurements) {
         return refuse(refusal);
     }
-    const core::CalibrationProblem problem = problemOf(*given, p.isSet(kInitial));
+    const core::CalibrationProblem problem = core::problemOf(*given, p.isSet(kInitial));
     if (measurements->size() < core::leastMeasurements(problem)) {
         return refuse(
             CalibrationReport::tooFew(measurements->size(), core::leastMeasurements(problem)));
@@ -152,11 +137,9 @@ int calibrar(const QStringList &arguments)
     }
     // The table first: a tank is said to a pipeline only once all asked of the command is done.
     if (p.isSet(kOutput)) {
-        std::vector<core::Measurement> points = *measurements;
-        for (core::Measurement &m : points) {
-            m.litres += found.initialLitres;
-        }
-        if (const int status = saveTable(p.value(kOutput), *tank, points); status != 0) {
+        if (const int status =
+                saveTable(p.value(kOutput), *tank, core::onTheCurve(found, *measurements));
+            status != 0) {
             return status;
         }
     }

@@ -692,9 +692,27 @@ TankDescription fittedDescription(const Calibration &c, const CalibrationProblem
     return d;
 }
 
-long double heightForVolume(const Tank &t, long double volume, long double near)
+CalibrationProblem problemOf(const TankDescription &d, bool initial)
 {
-    return inverse(t, Ends(t), volume, near).height;
+    const auto engine = [](const std::optional<Typed> &t, Unknown u) {
+        return t ? std::optional<long double>(t->value / typedValue(u, 1)) : std::nullopt;
+    };
+    return {.heads = d.heads,
+            .length = engine(d.length, Unknown::Length),
+            .diameter = engine(d.diameter, Unknown::Diameter),
+            .depth = engine(d.depth, Unknown::Depth),
+            .slope = engine(d.slope, Unknown::Slope),
+            .dipPoint = engine(d.dipPoint, Unknown::DipPoint),
+            .initial = initial};
+}
+
+std::vector<Measurement> onTheCurve(const Calibration &c, std::span<const Measurement> measurements)
+{
+    std::vector<Measurement> points(measurements.begin(), measurements.end());
+    for (Measurement &m : points) {
+        m.litres += c.initialLitres;
+    }
+    return points;
 }
 
 std::size_t measurementsBeforeFull(std::span<const Measurement> measurements)
@@ -767,16 +785,14 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
         stopped = stopped || (progress && !progress(++done, steps));
         return !stopped;
     };
-    for (const auto &[sum, start] : starts) {
-        {
-            Fit fit = levenbergMarquardt(model, start, step);
-            if (stopped) {
-                c.outcome = FitOutcome::Stopped;
-                return c;
-            }
-            if (fit.sum < best.sum || (fit.settled && !best.settled && fit.sum <= best.sum)) {
-                best = std::move(fit);
-            }
+    for (const auto &start : starts) {
+        Fit fit = levenbergMarquardt(model, start.second, step);
+        if (stopped) {
+            c.outcome = FitOutcome::Stopped;
+            return c;
+        }
+        if (fit.sum < best.sum || (fit.settled && !best.settled && fit.sum <= best.sum)) {
+            best = std::move(fit);
         }
     }
     if (model.unknowns.empty()) {

@@ -95,8 +95,13 @@ TankDescription fittedDescription(const Calibration &c, const CalibrationProblem
 // A fitted measure in the units a person types it in.
 long double typedValue(Unknown u, long double engineValue);
 
-// The lowest reading, in metres, at which the tank holds `volume` cubic metres: 0 for less than
-// it holds at the zero, its reading range for more than it holds there.
-long double heightForVolume(const Tank &t, long double volume, long double near = -1);
+// The known measures of a tank as a person typed them (metres, centimetres, percent), in the
+// engine's units; with `initial`, the initial volume to be found too.
+CalibrationProblem problemOf(const TankDescription &d, bool initial);
+
+// The measurements as points of the fitted tank's curve: at their readings, the litres the tank
+// holds there, the meter's and the initial volume's.
+std::vector<Measurement> onTheCurve(const Calibration &c,
+                                    std::span<const Measurement> measurements);
 
 } // namespace core

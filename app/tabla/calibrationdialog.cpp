@@ -256,10 +256,7 @@ bool CalibrationDialog::calculate()
         return false;
     }
     m_fitted = fitted;
-    m_points = reading.measurements;
-    for (core::Measurement &m : m_points) {
-        m.litres += found.initialLitres;
-    }
+    m_points = core::onTheCurve(found, reading.measurements);
     showReport(CalibrationReport::lines(found, reading.measurements));
     m_apply->setEnabled(true);
     return true;
