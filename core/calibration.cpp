@@ -334,6 +334,9 @@ struct Fit
     long double sum = std::numeric_limits<long double>::infinity();
     bool settled = false;
     int iterations = 0;
+    // At x: each reading less the tank's, and the tank's readings; a mirror image keeps both.
+    std::vector<long double> r{};
+    std::vector<Inverse> inverses{};
 };
 
 // Levenberg and Marquardt's step, damped by lambda, kept within the measures' ranges: an
@@ -386,17 +389,16 @@ Fit levenbergMarquardt(const Model &model, std::vector<long double> x,
                        const std::function<bool()> &step)
 {
     const std::size_t p = x.size();
-    std::vector<long double> r;
-    std::vector<Inverse> inverses;
     model.keepInRange(x);
-    Fit fit{x, model.residuals(x, r, &inverses)};
+    Fit fit{x};
+    fit.sum = model.residuals(x, fit.r, &fit.inverses);
     long double lambda = 1e-3L;
     for (int iteration = 0; iteration < kMostIterations; ++iteration) {
         if (!step()) {
             return fit;
         }
         fit.iterations = iteration + 1;
-        const Normal n = normal(model.jacobian(fit.x, inverses), r, p);
+        const Normal n = normal(model.jacobian(fit.x, fit.inverses), fit.r, p);
         bool better = false;
         long double gain = 0, moved = 0;
         while (lambda < 1e16L) {
@@ -414,8 +416,8 @@ Fit levenbergMarquardt(const Model &model, std::vector<long double> x,
                     }
                     fit.x = std::move(next);
                     fit.sum = sum;
-                    r = std::move(nr);
-                    inverses = std::move(ni);
+                    fit.r = std::move(nr);
+                    fit.inverses = std::move(ni);
                     lambda = std::max(lambda / 3, 1e-12L);
                     better = true;
                     break;
@@ -544,10 +546,7 @@ bool uncertainties(const Model &model, const Fit &fit, std::vector<long double> 
                    std::size_t &worst)
 {
     const std::size_t p = fit.x.size(), n = model.measurements.size();
-    std::vector<long double> r;
-    std::vector<Inverse> inverses;
-    model.residuals(fit.x, r, &inverses);
-    const Normal normalEq = normal(model.jacobian(fit.x, inverses), r, p);
+    const Normal normalEq = normal(model.jacobian(fit.x, fit.inverses), fit.r, p);
     const long double variance = fit.sum / static_cast<long double>(n - p);
     out.assign(p, 0);
     for (std::size_t j = 0; j < p; ++j) {
@@ -594,8 +593,7 @@ std::optional<std::size_t> leftOpen(const Model &model, const Tank &t,
 void judge(const Model &model, const Fit &fit, Calibration &c)
 {
     const std::size_t n = model.measurements.size();
-    std::vector<long double> r;
-    model.residuals(fit.x, r);
+    const std::vector<long double> &r = fit.r;
     c.residuals.resize(n);
     long double litresSum = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -797,8 +795,8 @@ Calibration calibrate(const CalibrationProblem &problem, std::span<const Measure
     }
     if (model.unknowns.empty()) {
         // Every measure given: the fit is the given tank, judged by its readings.
-        std::vector<long double> r;
-        best = Fit{{}, model.residuals({}, r), true, 0};
+        best = Fit{{}, 0, true, 0};
+        best.sum = model.residuals({}, best.r, &best.inverses);
     }
     mirrorToRisingSlope(model, best.x);
     if (!std::isfinite(best.sum)) {
