@@ -535,9 +535,11 @@ bool TablaAforo::paintPages(QWidget *over, QPrinter *printer)
 
 void TablaAforo::calibrate()
 {
-    // The dip point as typed, even where the form refuses it beyond a length still to be found.
+    // The dip point as typed, even where the form refuses it beyond a length still to be found:
+    // within the range of a tank of no length given.
     const core::Typed typed = Typing::read(texts().dipPoint).typed;
-    const bool known = !texts().dipPoint.trimmed().isEmpty() && typed.value >= 0;
+    const bool known = !texts().dipPoint.trimmed().isEmpty() &&
+                       core::rangeOf(core::Field::DipPoint, {}).contains(typed.value);
     CalibrationDialog dialog(m_table.tank, known ? std::optional(typed.value) : std::nullopt, this);
     if (dialog.exec() == QDialog::Accepted && dialog.fitted()) {
         showCalibrated(*dialog.fitted(), dialog.points());
